@@ -1,0 +1,182 @@
+// The program's spine: the fixed start-up sequence, the eighteen steps of a
+// frame, and the orderly exit.
+#include "app/frame.h"
+
+#include <GLFW/glfw3.h>
+#include <GL/glu.h>
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/app_state.h"
+#include "app/keyboard.h"
+#include "app/saver.h"
+#include "app/settings.h"
+#include "field/body_field.h"
+#include "osd/panel.h"
+#include "render/frustum.h"
+#include "render/glow.h"
+#include "render/lenses.h"
+#include "render/wireframe.h"
+#include "shapes/animated_shapes.h"
+#include "shapes/clock_shapes.h"
+#include "shapes/shape_registry.h"
+#include "shapes/shape_table.h"
+
+static GLFWwindow *create_window() {
+    if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    GLFWmonitor *monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return nullptr;
+    return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+}
+
+int program_startup() {
+    seed_rand15((unsigned)std::time(nullptr));
+    shape_registry();
+    load_settings();
+    if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
+
+    if (!glfwInit()) {
+        std::fprintf(stderr, "Failed to init GLFW\n");
+        return 1;
+    }
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    app_window = create_window();
+    if (!app_window) {
+        std::fprintf(stderr, "Failed to create window\n");
+        glfwTerminate();
+        return 1;
+    }
+    glfwMakeContextCurrent(app_window);
+    glfwSwapInterval(view_flags.vsync);
+    if (saver_mode) {
+        glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+        install_saver_callbacks(app_window);
+    } else {
+        glfwSetKeyCallback(app_window, on_key);
+    }
+
+    GLfloat range[2] = {1, 10};
+    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
+    max_line_width = range[1] > 1 ? range[1] : 10;
+
+    init_gl_extensions();
+
+    if (!saver_mode && settings.fullscreen) {
+        settings.fullscreen = 0;
+        toggle_fullscreen(app_window);
+    }
+    if (settings.density > 7200) settings.density = 7200;
+    if (settings.density < 1) settings.density = 1;
+    sync_body_count();
+    if (!saver_mode) print_key_help();
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_MULTISAMPLE);
+    glDisable(GL_DEPTH_TEST);
+
+    last_activity_time = glfwGetTime();
+    return 0;
+}
+
+static camera_keys held_camera_keys(GLFWwindow *w) {
+    camera_keys k;
+    k.w = glfwGetKey(w, GLFW_KEY_W) == GLFW_PRESS;
+    k.s = glfwGetKey(w, GLFW_KEY_S) == GLFW_PRESS;
+    k.d = glfwGetKey(w, GLFW_KEY_D) == GLFW_PRESS;
+    k.a = glfwGetKey(w, GLFW_KEY_A) == GLFW_PRESS;
+    k.left = glfwGetKey(w, GLFW_KEY_LEFT) == GLFW_PRESS;
+    k.right = glfwGetKey(w, GLFW_KEY_RIGHT) == GLFW_PRESS;
+    k.up = glfwGetKey(w, GLFW_KEY_UP) == GLFW_PRESS;
+    k.down = glfwGetKey(w, GLFW_KEY_DOWN) == GLFW_PRESS;
+    return k;
+}
+
+void draw_frame(double now) {
+    // 1. Timing; all motion uses the capped step.
+    float dt = advance_frame_timing(&frame_timing, &frame_stats, now);
+
+    // 2-3. Counters and viewport.
+    reset_frame_counters();
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(app_window, &w, &h);
+    if (h < 1) h = 1;
+    glViewport(0, 0, w, h);
+
+    // 4. Camera keys (app only).
+    float step = dt < 0.05f ? dt : 0.05f;
+    if (!saver_mode && move_camera(&camera, held_camera_keys(app_window), step))
+        last_activity_time = now;
+
+    // 5. Projection and modelview.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, (double)w / h, 0.5, settings.render_dist + 80.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(camera.pitch, 1, 0, 0);
+    glRotatef(camera.yaw, 0, 1, 0);
+    glTranslatef(-camera.pan_x, -camera.pan_y, 0);
+
+    // 6-7. View volume and clear.
+    extract_frustum_planes();
+    glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    // 8-9. Hue cycling and the derived parameters.
+    cycle_hue(&settings, step);
+    frame_params = compute_frame_params(settings, dt, bloom_available, view_flags.bloom_mode);
+
+    // 10-12. Population, clocks and animated shapes.
+    sync_body_count();
+    if (clock_slots[0] >= 0) update_clock_shapes();
+    update_animated_shapes((float)now);
+
+    // 13. The bodies.
+    run_body_loop();
+
+    // 14. Bloom.
+    if (frame_params.bloom_now) bloom_chain(w, h, frame_params.glow_factor);
+
+    // 15. Lens passes over one copy of the frame.
+    if (listed_lens_bodies() > 0) {
+        copy_frame_to_texture(w, h);
+        draw_lens_passes(w, h);
+    }
+
+    // 16-17. Overlays (app only).
+    if (!saver_mode) {
+        draw_settings_panel(w, h, now, last_activity_time);
+        if (view_flags.perf_hud) draw_perf_hud(w, h);
+    }
+}
+
+void run_frame(double now) {
+    draw_frame(now);
+    glfwSwapBuffers(app_window);
+    glfwPollEvents();
+}
+
+bool program_running() {
+    if (glfwWindowShouldClose(app_window)) return false;
+    return !(saver_mode && quit_requested);
+}
+
+void program_shutdown() {
+    if (!saver_mode) save_settings();
+    glfwDestroyWindow(app_window);
+    app_window = nullptr;
+    glfwTerminate();
+}
+
+int run_program() {
+    int status = program_startup();
+    if (status != 0) return status;
+    while (program_running()) run_frame(glfwGetTime());
+    program_shutdown();
+    return 0;
+}

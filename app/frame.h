@@ -1,0 +1,16 @@
+// Start-up, the frame loop and exit, shared by the app and the screensaver.
+#pragma once
+
+// Runs the start-up sequence up to the first frame. Returns 0, or 1 after
+// printing the failure when GLFW or the window cannot be set up.
+int  program_startup();
+// Draws one frame at time `now` (seconds on the GLFW timer): frame steps 1-17.
+void draw_frame(double now);
+// One whole frame: draw_frame, swap buffers, poll events.
+void run_frame(double now);
+// True while the loop should go on (no close request, no screensaver quit).
+bool program_running();
+// Saves the settings (app only), destroys the window, terminates GLFW.
+void program_shutdown();
+// The whole program: start-up, frames until closed, exit. Returns the status.
+int  run_program();

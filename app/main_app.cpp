@@ -1,0 +1,4 @@
+// Entry point of the interactive app `tessaviron`.
+#include "app/frame.h"
+
+int main() { return run_program(); }

@@ -1,0 +1,6 @@
+// Bodies in flight: not built yet.
+#include "field/body_field.h"
+
+void sync_body_count() {}
+
+void run_body_loop() {}

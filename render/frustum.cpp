@@ -1,0 +1,4 @@
+// Frustum culling: not built yet.
+#include "render/frustum.h"
+
+void extract_frustum_planes() {}

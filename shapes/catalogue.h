@@ -1,0 +1,23 @@
+// The symbol catalogue: 212 outline symbols, numbered 1..212 in registration
+// order. Each row is a name and the generator that draws it.
+#pragma once
+
+#include "shapes/outline_canvas.h"
+
+struct catalogue_row {
+    const char       *name;   // symbol name, e.g. "smiley"
+    outline_generator draw;   // null while the row is not drawn yet
+};
+
+constexpr int CATALOGUE_ROWS = 212;
+
+extern const catalogue_row catalogue_rows_1_70[70];
+extern const catalogue_row catalogue_rows_71_140[70];
+extern const catalogue_row catalogue_rows_141_212[72];
+
+// Row r (1..212); null outside that range.
+const catalogue_row *catalogue_row_at(int r);
+
+// Registers rows first..last: two shapes each (flat, then extruded), or one
+// flat shape when `flat_only`. Names the new shapes after the row.
+void register_catalogue_rows(int first, int last, bool flat_only);

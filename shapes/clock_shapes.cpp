@@ -1,0 +1,4 @@
+// Clock shapes: not built yet.
+#include "shapes/clock_shapes.h"
+
+void update_clock_shapes() {}

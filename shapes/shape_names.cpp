@@ -1,0 +1,22 @@
+// Storage of the shape names and forms.
+#include "shapes/shape_names.h"
+
+#include <cstdio>
+
+char       shape_names[MAX_SHAPES][SHAPE_NAME_LENGTH];
+shape_form shape_forms[MAX_SHAPES];
+
+void name_shapes_from(int first, const char *name, shape_form form) {
+    for (int i = first; i < shape_count && i < MAX_SHAPES; i++) {
+        std::snprintf(shape_names[i], SHAPE_NAME_LENGTH, "%s", name);
+        shape_forms[i] = form;
+    }
+}
+
+const char *shape_form_name(shape_form form) {
+    switch (form) {
+    case FORM_FLAT:     return "flat";
+    case FORM_EXTRUDED: return "extruded";
+    default:            return "solid";
+    }
+}

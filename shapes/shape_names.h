@@ -1,0 +1,16 @@
+// Names and forms of the registered shapes, kept beside the shape table for
+// the shape tool and the tests; the records themselves carry no names.
+#pragma once
+
+#include "shapes/shape_table.h"
+
+enum shape_form { FORM_SOLID = 0, FORM_FLAT = 1, FORM_EXTRUDED = 2 };
+
+constexpr int SHAPE_NAME_LENGTH = 48;
+
+extern char       shape_names[MAX_SHAPES][SHAPE_NAME_LENGTH];
+extern shape_form shape_forms[MAX_SHAPES];
+
+// Names every shape from index `first` up to shape_count - 1.
+void name_shapes_from(int first, const char *name, shape_form form);
+const char *shape_form_name(shape_form form);
