@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "shapes/fixed_solids.h"
 #include "shapes/shape_names.h"
 #include "shapes/solid_builders.h"
 
@@ -377,7 +378,7 @@ void snipping_scissors(shape_record *s, float time_s) {
         shape_add_edge(s, pivot, tip);
         shape_add_edge(s, tip, heel);
         shape_add_edge(s, heel, pivot);
-        add_ring(s, h, -0.7, 0.0, 0.0, 0.0, 1.0, 0.22, 8);   // finger ring
+        add_flat_octagon(s, h, -0.7, 0.22);
         int end = shape_add_vertex(s, h, -0.48, 0.0);
         shape_add_edge(s, pivot, end);
     }

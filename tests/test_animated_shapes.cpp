@@ -283,14 +283,16 @@ TEST(AnimatedShapes, IcosahedronRadiusPulsesBetweenItsBounds) {
 }
 
 TEST(AnimatedShapes, TiltAndSpinOrder) {
+    // Quarter turns about x, then about y, on the three axes: +x -> -z,
+    // +y -> +z -> +x, +z -> -y.
+    const double axes[3][3]     = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const double expected[3][3] = {{0, 0, -1}, {1, 0, 0}, {0, -1, 0}};
     shape_record &s = pose_record;
     s.vertex_count = 0;
-    shape_add_vertex(&s, 0.0, 1.0, 0.0);
+    for (const auto &a : axes) shape_add_vertex(&s, a[0], a[1], a[2]);
     tilt_and_spin(&s, PI / 2, PI / 2);
-    // Tilt carries +y to +z, then the spin about y carries +z to +x.
-    EXPECT_NEAR(s.vertices[0][0], 1.0, 1e-6);
-    EXPECT_NEAR(s.vertices[0][1], 0.0, 1e-6);
-    EXPECT_NEAR(s.vertices[0][2], 0.0, 1e-6);
+    for (int v = 0; v < 3; v++)
+        for (int k = 0; k < 3; k++) EXPECT_NEAR(s.vertices[v][k], expected[v][k], 1e-6) << v;
 }
 
 }  // namespace
