@@ -179,7 +179,9 @@ void run_registry(unsigned seed) {
     shape_registry();
 }
 
+// Some symbol rows share a solid's name; a solid is named and of solid form.
 bool is_named(int i, const char *name) { return std::strcmp(shape_names[i], name) == 0; }
+bool is_solid(int i, const char *name) { return shape_forms[i] == FORM_SOLID && is_named(i, name); }
 
 // Shapes that keep their builders' coordinates instead of being normalised.
 bool keeps_coordinates(int i) {
@@ -220,7 +222,8 @@ TEST_F(registry, solids_come_in_registry_order) {
     for (const named_solid &s : SOLIDS) solid_names.insert(s.name);
     std::vector<std::string> seen;
     for (int i = 0; i < shape_count; i++)
-        if (solid_names.count(shape_names[i])) seen.push_back(shape_names[i]);
+        if (shape_forms[i] == FORM_SOLID && solid_names.count(shape_names[i]))
+            seen.push_back(shape_names[i]);
     ASSERT_EQ(seen.size(), sizeof SOLIDS / sizeof SOLIDS[0]);
     for (size_t k = 0; k < seen.size(); k++) EXPECT_EQ(seen[k], SOLIDS[k].name) << "solid " << k;
 }
@@ -253,7 +256,7 @@ TEST_F(registry, solids_reach_their_final_indexes_once_the_table_is_complete) {
     if (shape_count != FINAL_SHAPE_COUNT)
         GTEST_SKIP() << "registry holds " << shape_count << " of " << FINAL_SHAPE_COUNT
                      << " shapes; final indexes apply once every step is filled";
-    for (const named_solid &s : SOLIDS) EXPECT_TRUE(is_named(s.final_index, s.name)) << s.name;
+    for (const named_solid &s : SOLIDS) EXPECT_TRUE(is_solid(s.final_index, s.name)) << s.name;
     EXPECT_EQ(prism_shape, 487);
     EXPECT_EQ(glass_ball_shape, 489);
     EXPECT_EQ(mirror_ball_shape, 491);
