@@ -35,8 +35,11 @@ extern bloom_level_record bloom_levels[bloom_level_count];
 extern bloom_size_record  bloom_size;
 extern frame_copy_record  frame_copy;
 
-// Widest line the legacy glow draws, whatever the implementation allows.
-constexpr float legacy_glow_width_limit = 16.0f;
+// Widest line the legacy glow draws, whatever the implementation allows. The
+// glow is made for lines of about 10 pixels at most; drivers that allow far
+// wider lines (255 on software GL) would turn its outer passes into slabs
+// and streaks much larger than the bodies.
+constexpr float legacy_glow_width_limit = 10.0f;
 
 // Looks up the entry points, sets bloom_available, prepares shape buffers.
 void init_gl_extensions();

@@ -327,10 +327,10 @@ TEST_F(GlowGl, LegacyGlowIssuesEightBatchesAtTheBoundedWidth) {
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, legacy_glow_width_limit) << "widest passes are bounded on wide-line drivers";
 
-    max_line_width = 10.0f;
+    max_line_width = 7.5f;
     legacy_glow(&square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
     glGetFloatv(GL_LINE_WIDTH, &width);
-    EXPECT_EQ(width, 10.0f);
+    EXPECT_EQ(width, 7.5f) << "a narrower implementation maximum is used as it is";
 }
 
 }  // namespace
