@@ -92,12 +92,16 @@ double lens_sampled_radius(lens_kind kind, double rho, double radius) {
 double lens_segment_angle(int k, int segments) { return two_pi * k / segments; }
 
 lens_image_point lens_point(const lens_placement &p, double r, double q, double cos_theta,
-                            double sin_theta, int copy_width, int copy_height) {
+                            double sin_theta, const lens_copy_area &copy) {
+    // The centre of the last copied texel keeps linear filtering off the
+    // uncopied texels beyond it.
+    double last_x = copy.copied_width - 0.5, last_y = copy.copied_height - 0.5;
+    double read_x = p.sx + q * cos_theta, read_y = p.sy + q * sin_theta;
     lens_image_point point;
     point.x = p.sx + r * cos_theta;
     point.y = p.sy + r * sin_theta;
-    point.s = (p.sx + q * cos_theta) / copy_width;
-    point.t = (p.sy + q * sin_theta) / copy_height;
+    point.s = (read_x < last_x ? read_x : last_x) / copy.texture_width;
+    point.t = (read_y < last_y ? read_y : last_y) / copy.texture_height;
     return point;
 }
 

@@ -79,11 +79,19 @@ double lens_sampled_radius(lens_kind kind, double rho, double radius);
 // Angle of point k of a circle of `segments` segments, radians.
 double lens_segment_angle(int k, int segments);
 
+// The frame copy as the image points see it: the texture's size and the
+// lower-left part of it that holds the frame.
+struct lens_copy_area {
+    int texture_width, texture_height;  // power-of-two texture size
+    int copied_width, copied_height;    // window size copied into it
+};
+
 // The image point at disc radius r that samples the copy at radius q, at the
-// angle around the lens centre whose cosine and sine are given;
-// copy_width x copy_height is the size of the frame copy texture.
+// angle around the lens centre whose cosine and sine are given. A point that
+// would read beyond the right or top edge of the copied part reads that edge
+// instead: the texture beyond it holds no picture.
 lens_image_point lens_point(const lens_placement &p, double r, double q, double cos_theta,
-                            double sin_theta, int copy_width, int copy_height);
+                            double sin_theta, const lens_copy_area &copy);
 
 // Hue of a magnifier's or glass ball's rim: the hue setting, plus the body's
 // own offset when multicolour is on.

@@ -75,17 +75,18 @@ void end_image() {
 }
 
 // Image point k of the ring at disc radius r that samples the copy at radius q.
-void image_vertex(const lens_placement &p, double r, double q, int k) {
+void image_vertex(const lens_placement &p, const lens_copy_area &copy, double r, double q,
+                  int k) {
     const ring_angles &a = angles();
-    lens_image_point point = lens_point(p, r, q, a.cos_theta[k], a.sin_theta[k],
-                                        frame_copy.width, frame_copy.height);
+    lens_image_point point = lens_point(p, r, q, a.cos_theta[k], a.sin_theta[k], copy);
     glTexCoord2d(point.s, point.t);
     glVertex2d(point.x, point.y);
 }
 
 // Nine rings, each a strip from its inner to its outer edge; the mirror ball
 // shades every point before it is sent.
-void draw_ball_image(lens_kind kind, const lens_placement &p, float u) {
+void draw_ball_image(lens_kind kind, const lens_placement &p, const lens_copy_area &copy,
+                     float u) {
     const int rings = lens_kinds[kind].image_rings;
     const ring_angles &a = angles();
     for (int i = 0; i < rings; i++) {
@@ -99,12 +100,12 @@ void draw_ball_image(lens_kind kind, const lens_placement &p, float u) {
                 rgb_colour c = mirror_image_colour(mirror_shade(rho0, a.theta[k]), u);
                 glColor3f(c.r, c.g, c.b);
             }
-            image_vertex(p, r0, q0, k);
+            image_vertex(p, copy, r0, q0, k);
             if (kind == LENS_MIRROR_BALL) {
                 rgb_colour c = mirror_image_colour(mirror_shade(rho1, a.theta[k]), u);
                 glColor3f(c.r, c.g, c.b);
             }
-            image_vertex(p, r1, q1, k);
+            image_vertex(p, copy, r1, q1, k);
         }
         glEnd();
     }
@@ -136,26 +137,26 @@ void draw_rim(lens_kind kind, const lens_placement &p, rgb_colour c, float alpha
     draw_circle_loop(p.sx, p.sy, p.radius, lens_kinds[kind].rim_segments);
 }
 
-void draw_magnifier(const body &b, const lens_placement &p) {
+void draw_magnifier(const body &b, const lens_placement &p, const lens_copy_area &copy) {
     lens_fade fade = compute_lens_fade(b, settings.render_dist);
     double q = lens_sampled_radius(LENS_MAGNIFIER, 1.0, p.radius);
 
     begin_image();
     glBegin(GL_TRIANGLE_FAN);
-    image_vertex(p, 0.0, 0.0, 0);
-    for (int k = 0; k <= image_segments; k++) image_vertex(p, p.radius, q, k);
+    image_vertex(p, copy, 0.0, 0.0, 0);
+    for (int k = 0; k <= image_segments; k++) image_vertex(p, copy, p.radius, q, k);
     glEnd();
     end_image();
 
     draw_rim(LENS_MAGNIFIER, p, magnifier_rim_colour(lens_hue(b, settings), fade.u), fade.alpha);
 }
 
-void draw_glass_ball(const body &b, const lens_placement &p) {
+void draw_glass_ball(const body &b, const lens_placement &p, const lens_copy_area &copy) {
     lens_fade fade = compute_lens_fade(b, settings.render_dist);
     float u = fade.u;
 
     begin_image();
-    draw_ball_image(LENS_GLASS_BALL, p, u);
+    draw_ball_image(LENS_GLASS_BALL, p, copy, u);
     end_image();
 
     draw_rim(LENS_GLASS_BALL, p, glass_rim_colour(lens_hue(b, settings), u), fade.alpha);
@@ -163,12 +164,12 @@ void draw_glass_ball(const body &b, const lens_placement &p) {
     draw_disc(p.sx - 0.42 * p.radius, p.sy + 0.42 * p.radius, 0.14 * p.radius, 12);
 }
 
-void draw_mirror_ball(const body &b, const lens_placement &p) {
+void draw_mirror_ball(const body &b, const lens_placement &p, const lens_copy_area &copy) {
     lens_fade fade = compute_lens_fade(b, settings.render_dist);
     float u = fade.u, alpha = fade.alpha;
 
     begin_image();
-    draw_ball_image(LENS_MIRROR_BALL, p, u);
+    draw_ball_image(LENS_MIRROR_BALL, p, copy, u);
     end_image();
 
     // Sheen: a faint cool glow over the disc, growing toward the top edge.
@@ -189,18 +190,19 @@ void draw_mirror_ball(const body &b, const lens_placement &p) {
     draw_rim(LENS_MIRROR_BALL, p, mirror_rim_colour(u), alpha);
 }
 
-using lens_drawer = void (*)(const body &b, const lens_placement &p);
+using lens_drawer = void (*)(const body &b, const lens_placement &p, const lens_copy_area &copy);
 
 void draw_lens_pass(lens_kind kind, const lens_list &list, int count, int w, int h,
                     lens_drawer draw) {
     if (frame_copy.texture == 0 || frame_copy.width <= 0 || frame_copy.height <= 0) return;
     if (count > list.count) count = list.count;
+    lens_copy_area copy = {frame_copy.width, frame_copy.height, w, h};
     lens_view view;
     begin_lens_pass(w, h, &view);
     for (int i = 0; i < count; i++) {
         const body &b = body_field.bodies[list.slots[i]];
         lens_placement p = place_lens(kind, b, view, h);
-        if (p.drawn) draw(b, p);
+        if (p.drawn) draw(b, p, copy);
     }
     end_lens_pass();
 }

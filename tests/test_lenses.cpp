@@ -167,10 +167,11 @@ TEST(LensImage, SampledRadiiAtCentreMiddleAndRim) {
 }
 
 TEST(LensImage, PointsSampleTheCopyInWindowPixels) {
+    const lens_copy_area copy = {1024, 512, 640, 400};
     lens_placement p = {true, 300.0, 200.0, 0.5, 46.0};
     // Magnifier rim at angle 0: drawn 46 px right, reads 20 px right.
     lens_image_point m = lens_point(p, 46.0, lens_sampled_radius(LENS_MAGNIFIER, 1.0, 46.0),
-                                    1.0, 0.0, 1024, 512);
+                                    1.0, 0.0, copy);
     EXPECT_NEAR(m.x, 346.0, 1e-9);
     EXPECT_NEAR(m.y, 200.0, 1e-9);
     EXPECT_NEAR(m.s, 320.0 / 1024, 1e-9);
@@ -178,10 +179,26 @@ TEST(LensImage, PointsSampleTheCopyInWindowPixels) {
 
     // Glass ball: the bottom of the disc reads the copy above the centre.
     double q = lens_sampled_radius(LENS_GLASS_BALL, 0.8, 46.0);
-    lens_image_point g = lens_point(p, 0.8 * 46.0, q, 0.0, -1.0, 1024, 512);
+    lens_image_point g = lens_point(p, 0.8 * 46.0, q, 0.0, -1.0, copy);
     EXPECT_LT(g.y, 200.0);
     EXPECT_NEAR(g.t * 512, 200.0 + 1.55 * std::pow(0.8, 1.7) * 46.0, 1e-9);
     EXPECT_NEAR(g.s * 1024, 300.0, 1e-9);
+}
+
+TEST(LensImage, PointsBeyondTheCopiedPartReadItsEdge) {
+    // A mirror ball near the top right corner of a 640 x 400 window reads
+    // out to 2.25 times its radius; the texture beyond the window is empty.
+    const lens_copy_area copy = {1024, 512, 640, 400};
+    lens_placement p = {true, 600.0, 380.0, 0.5, 40.0};
+    double q = lens_sampled_radius(LENS_MIRROR_BALL, 1.0, 40.0);
+    lens_image_point right = lens_point(p, 40.0, q, 1.0, 0.0, copy);
+    lens_image_point top = lens_point(p, 40.0, q, 0.0, 1.0, copy);
+    lens_image_point left = lens_point(p, 40.0, q, -1.0, 0.0, copy);
+    EXPECT_NEAR(right.s * 1024, 639.5, 1e-9);
+    EXPECT_NEAR(right.t * 512, 380.0, 1e-9);
+    EXPECT_NEAR(top.t * 512, 399.5, 1e-9);
+    EXPECT_NEAR(left.s * 1024, 510.0, 1e-9);  // inside: left as it is
+    EXPECT_NEAR(right.x, 640.0, 1e-9);        // the disc itself is not moved
 }
 
 TEST(LensColours, RimsTakeTheHueAndTheFade) {
