@@ -300,22 +300,22 @@ void draw_raised_hand(outline_canvas *c) {
     static const double hand[] = {
         -0.45, -0.9,    // wrist
          0.46, -0.9,
-         0.56, -0.2,    // outer edge of the palm
-         0.66,  0.48,   // little finger
-         0.55,  0.82,
-         0.4,   0.34,
-         0.33,  1.0,    // ring finger
-         0.16,  0.38,
+         0.6,  -0.25,   // outer edge of the palm
+         0.66,  0.3,
+         0.62,  0.82,   // little finger
+         0.44,  0.4,
+         0.34,  1.0,    // ring finger
+         0.18,  0.46,
          0.04,  1.06,   // middle finger
-        -0.1,   0.38,
-        -0.24,  0.98,   // index finger
-        -0.38,  0.3,
-        -0.42,  0.02,   // crook of the thumb
+        -0.1,   0.46,
+        -0.27,  0.98,   // index finger
+        -0.4,   0.36,
+        -0.44,  0.06,   // crook of the thumb
         -0.78,  0.38,   // thumb
         -0.85,  0.1,
-        -0.62, -0.28,
-        -0.52, -0.55,
-        -0.48, -0.75,
+        -0.64, -0.24,
+        -0.54, -0.5,    // heel of the palm
+        -0.5,  -0.72,
     };
     draw_polyline(c, hand, 18, 1);
 }
@@ -593,9 +593,9 @@ void draw_chess_bishop(outline_canvas *c) {
         0.2,   0.0,     // mitre
         0.16,  0.3,
         0.09,  0.55,
-        0.06,  0.66,
-        0.0,   0.72,    // knob
-        0.05,  0.78,
+        0.03,  0.69,    // neck under the knob
+        0.0,   0.71,
+        0.05,  0.78,    // knob
         0.0,   0.86,    // tip
     };
     draw_mirrored_profile(c, profile, 14);

@@ -279,6 +279,31 @@ TEST(outline_to_shape, reduced_form_merges_the_closest_points) {
     EXPECT_GT(s.vertices[0][1], 0.0f);   // the merged point lies between the two
 }
 
+// Two rings closer to each other than their own points are: a reduction
+// that merged across them would weld the rings into one zigzag.
+TEST(outline_to_shape, reduced_form_keeps_close_rings_apart) {
+    outline_canvas c;
+    canvas_reset(&c);
+    draw_circle(&c, 0, 0, 1.0, 40);
+    draw_circle(&c, 0, 0, 0.9, 40);
+    shape_record s;
+    outline_to_shape(&s, &c, 0.5f);
+    ASSERT_EQ(s.vertex_count, 128);
+    expect_edges_valid(s);
+    auto radius = [&](int v) { return std::hypot(s.vertices[v][0], s.vertices[v][1]); };
+    double gap = 0.1 / std::sqrt(1.25);   // ring gap after normalising
+    int outer = 0, inner = 0;
+    for (int v = 0; v < 64; v++) (radius(v) > radius(0) - gap / 2 ? outer : inner)++;
+    EXPECT_GE(outer, 16);
+    EXPECT_GE(inner, 16);
+    for (int j = 0; j < s.edge_count; j++) {
+        int a = s.edges[j][0], b = s.edges[j][1];
+        if (a < 64 && b < 64) {
+            EXPECT_LT(std::fabs(radius(a) - radius(b)), gap / 4) << "edge " << j;
+        }
+    }
+}
+
 TEST(outline_to_shape, reduced_form_of_a_large_outline_names_only_stored_vertices) {
     // Three rings and 28 ticks: 118 points, as dense as any symbol gets.
     outline_canvas c;
