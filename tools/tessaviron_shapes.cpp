@@ -5,7 +5,12 @@
 //   tessaviron_shapes            one line per shape: index name form dim vertices edges
 //   tessaviron_shapes --obj N    shape N as OBJ on standard output
 //   tessaviron_shapes --svg N    shape N as SVG on standard output
+// Leading options pick the pose of the moving shapes before listing or export:
+//   --time T           the animated figures at T seconds (default 0)
+//   --clock HH:MM:SS   the clock shapes at that time (default: local time)
 #include "app/app_state.h"
+#include "shapes/animated_shapes.h"
+#include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
@@ -19,7 +24,9 @@ static void print_usage(FILE *out) {
     std::fprintf(out,
                  "usage: tessaviron_shapes            list every shape type\n"
                  "       tessaviron_shapes --obj N    write shape N as a Wavefront OBJ\n"
-                 "       tessaviron_shapes --svg N    write the xy projection of shape N as SVG\n");
+                 "       tessaviron_shapes --svg N    write the xy projection of shape N as SVG\n"
+                 "options before the command: --time T (animated poses at T seconds),\n"
+                 "                            --clock HH:MM:SS (clock shapes at that time)\n");
 }
 
 static void list_shapes() {
@@ -73,9 +80,45 @@ static int parse_index(const char *text) {
     return (int)value;
 }
 
+// Applies the leading --time / --clock options; returns how many arguments
+// they took, or -1 after an error message.
+static int apply_pose_options(int argc, char **argv) {
+    int used = 0;
+    while (1 + used + 1 < argc) {
+        const char *option = argv[1 + used], *value = argv[2 + used];
+        if (!std::strcmp(option, "--time")) {
+            char *end = nullptr;
+            double t = std::strtod(value, &end);
+            if (end == value || *end != '\0') {
+                std::fprintf(stderr, "tessaviron_shapes: bad time '%s'\n", value);
+                return -1;
+            }
+            update_animated_shapes((float)t);
+        } else if (!std::strcmp(option, "--clock")) {
+            int h, m, sec;
+            char tail;
+            if (std::sscanf(value, "%d:%d:%d%c", &h, &m, &sec, &tail) != 3 || h < 0 || h > 23 ||
+                m < 0 || m > 59 || sec < 0 || sec > 59) {
+                std::fprintf(stderr, "tessaviron_shapes: bad clock time '%s' (HH:MM:SS)\n", value);
+                return -1;
+            }
+            build_clock_shapes(h, m, sec);
+        } else {
+            break;
+        }
+        used += 2;
+    }
+    return used;
+}
+
 int main(int argc, char **argv) {
     seed_rand15((unsigned)std::time(nullptr));
     shape_registry();
+
+    int used = apply_pose_options(argc, argv);
+    if (used < 0) return 2;
+    argc -= used;
+    argv += used;
 
     if (argc == 1) {
         list_shapes();
