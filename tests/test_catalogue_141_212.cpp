@@ -3,6 +3,7 @@
 #include "shapes/catalogue.h"
 #include "shapes/catalogue_shared.h"
 #include "shapes/shape_names.h"
+#include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,22 @@ bool edges_name_stored_vertices(const shape_record &s) {
         for (int k = 0; k < 2; k++)
             if (s.edges[e][k] < 0 || s.edges[e][k] >= s.vertex_count) return false;
     return true;
+}
+
+bool is_shape(int i, const char *name, shape_form form) {
+    return i >= 0 && i < shape_count && shape_forms[i] == form &&
+           std::strcmp(shape_names[i], name) == 0;
+}
+
+// Index of a row's flat shape in the complete table: the rows come in runs,
+// some interleaved one-for-one with solids or animated slots.
+int full_table_place(int row) {
+    if (row <= 153) return 321 + 2 * (row - 124);   // after rows 124..140
+    if (row <= 158) return 382 + 2 * (row - 154);   // each after a solid
+    if (row <= 168) return 392 + 2 * (row - 159);   // each after an animated slot
+    if (row <= 203) return 411 + 2 * (row - 169);
+    if (row <= 206) return 482 + 2 * (row - 204);   // each after a solid
+    return 494 + 2 * (row - 207);                   // each after an animated slot
 }
 
 bool near_point(const outline_canvas &c, int i, double x, double y) {
@@ -289,4 +306,42 @@ TEST(catalogue_141_212, double_helix_has_more_edges_than_points) {
             rungs++;
         }
     EXPECT_EQ(rungs, 11);
+}
+
+class catalogue_141_212_registry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shape_table_reset();
+        shape_registry();
+    }
+    void TearDown() override { shape_table_reset(); }
+};
+
+// The registry adds the rows in row order, each in its mode.
+TEST_F(catalogue_141_212_registry, rows_come_in_order_and_in_their_modes) {
+    int from = 0;
+    for (const row_case &rc : row_cases) {
+        SCOPED_TRACE(rc.name);
+        int i = from;
+        while (i < shape_count && !is_shape(i, rc.name, FORM_FLAT)) i++;
+        ASSERT_LT(i, shape_count) << "no flat shape after index " << from;
+        EXPECT_EQ(shape_table[i].vertex_count, rc.points);
+        EXPECT_EQ(shape_table[i].edge_count, rc.edges);
+        EXPECT_EQ(is_shape(i + 1, rc.name, FORM_EXTRUDED), rc.mode == FE);
+        from = i + (rc.mode == FE ? 2 : 1);
+    }
+}
+
+TEST_F(catalogue_141_212_registry, rows_sit_at_their_places_in_the_full_table) {
+    if (shape_count != 532)
+        GTEST_SKIP() << "registry holds " << shape_count << " shapes, not all 532 yet";
+    for (const row_case &rc : row_cases) {
+        SCOPED_TRACE(rc.name);
+        int place = full_table_place(rc.row);
+        EXPECT_TRUE(is_shape(place, rc.name, FORM_FLAT)) << "index " << place;
+        if (rc.mode == FE) {
+            EXPECT_TRUE(is_shape(place + 1, rc.name, FORM_EXTRUDED));
+        }
+    }
+    EXPECT_EQ(full_table_place(212), 504);
 }
