@@ -1,0 +1,206 @@
+// End-to-end test helpers: processes, temporary folders, X windows.
+#include "e2e_util.h"
+
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+bool display_available() {
+    const char *d = std::getenv("DISPLAY");
+    if (!d || !*d) return false;
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return false;
+    XCloseDisplay(dpy);
+    return true;
+}
+
+std::string make_temp_dir() {
+    char templ[] = "/tmp/tessaviron-test-XXXXXX";
+    const char *d = mkdtemp(templ);
+    return d ? d : "";
+}
+
+void remove_tree(const std::string &path) {
+    if (path.rfind("/tmp/tessaviron-test-", 0) != 0) return;
+    std::string cmd = "chmod -R u+rwx '" + path + "' 2>/dev/null; rm -rf '" + path + "'";
+    if (std::system(cmd.c_str()) != 0) {}
+}
+
+std::string read_file(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string &path, const std::string &text) {
+    std::ofstream f(path, std::ios::binary);
+    f << text;
+}
+
+void sleep_seconds(double s) {
+    struct timespec ts;
+    ts.tv_sec = (time_t)s;
+    ts.tv_nsec = (long)((s - (double)ts.tv_sec) * 1e9);
+    nanosleep(&ts, nullptr);
+}
+
+static double monotonic_seconds() {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (double)ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+child_process start_program(const std::string &path, const std::vector<std::string> &args,
+                            const std::vector<std::string> &env, const std::string &out_dir) {
+    child_process p;
+    static int counter = 0;
+    counter++;
+    p.out_path = out_dir + "/stdout." + std::to_string(counter);
+    p.err_path = out_dir + "/stderr." + std::to_string(counter);
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string &e : env) {
+            size_t eq = e.find('=');
+            std::string name = e.substr(0, eq);
+            std::string value = e.substr(eq + 1);
+            if (value.empty()) unsetenv(name.c_str());
+            else setenv(name.c_str(), value.c_str(), 1);
+        }
+        int out = open(p.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(p.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int in = open("/dev/null", O_RDONLY);
+        dup2(out, 1);
+        dup2(err, 2);
+        dup2(in, 0);
+        std::vector<char *> argv;
+        argv.push_back(const_cast<char *>(path.c_str()));
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    p.pid = pid;
+    return p;
+}
+
+int wait_for_exit_or_running(child_process *p, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(p->pid, &status, WNOHANG);
+        if (r == p->pid) {
+            p->pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (r < 0 && errno != EINTR) return -1;
+        if (monotonic_seconds() > end) return -2;
+        sleep_seconds(0.05);
+    }
+}
+
+int wait_for_exit(child_process *p, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(p->pid, &status, WNOHANG);
+        if (r == p->pid) {
+            p->pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (r < 0 && errno != EINTR) return -1;
+        if (monotonic_seconds() > end) {
+            kill(p->pid, SIGKILL);
+            waitpid(p->pid, &status, 0);
+            p->pid = -1;
+            return -2;
+        }
+        sleep_seconds(0.05);
+    }
+}
+
+std::string run_capture(const std::string &command) {
+    std::string out;
+    FILE *f = popen(command.c_str(), "r");
+    if (!f) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, f)) out += buf;
+    pclose(f);
+    return out;
+}
+
+unsigned long find_program_window(pid_t pid, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    while (monotonic_seconds() < end) {
+        std::string out = run_capture("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                                      " --name '^Tessaviron$' 2>/dev/null");
+        unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
+        if (id) return id;
+        sleep_seconds(0.1);
+    }
+    return 0;
+}
+
+window_box window_geometry(unsigned long window) {
+    window_box box = {0, 0, 0, 0};
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return box;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, (Window)window, &a)) {
+        Window child;
+        XTranslateCoordinates(dpy, (Window)window, a.root, 0, 0, &box.x, &box.y, &child);
+        box.width = a.width;
+        box.height = a.height;
+    }
+    XCloseDisplay(dpy);
+    return box;
+}
+
+void send_keys(unsigned long window, const std::vector<std::string> &keys) {
+    std::string w = std::to_string(window);
+    for (const std::string &k : keys) {
+        std::string cmd = "xdotool windowfocus --sync " + w + " key " + k + " >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) {}
+        sleep_seconds(0.05);
+    }
+}
+
+int close_with_keys(child_process *p, unsigned long window, const std::vector<std::string> &keys,
+                    double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    for (;;) {
+        send_keys(window, keys);
+        double wait = end - monotonic_seconds();
+        int status = wait_for_exit_or_running(p, wait < 3 ? wait : 3);
+        if (status != -2 || monotonic_seconds() >= end) {
+            if (status == -2) return wait_for_exit(p, 0);
+            return status;
+        }
+    }
+}
+
+void request_close(unsigned long window) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return;
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = (Window)window;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, (Window)window, False, NoEventMask, &ev);
+    XFlush(dpy);
+    XCloseDisplay(dpy);
+}

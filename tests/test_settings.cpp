@@ -1,0 +1,253 @@
+// Settings record: loading with its range rules, the path fallback, the exact
+// saved text, and saving that never loses the old file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/settings.h"
+#include "e2e_util.h"
+
+namespace {
+
+struct settings_files : ::testing::Test {
+    std::string dir;
+    std::string saved_home, saved_profile;
+    bool had_home = false, had_profile = false;
+
+    void SetUp() override {
+        dir = make_temp_dir();
+        if (const char *h = std::getenv("HOME")) { had_home = true; saved_home = h; }
+        if (const char *p = std::getenv("USERPROFILE")) { had_profile = true; saved_profile = p; }
+        setenv("HOME", dir.c_str(), 1);
+        unsetenv("USERPROFILE");
+        settings = default_settings;
+    }
+    void TearDown() override {
+        if (had_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+        if (had_profile) setenv("USERPROFILE", saved_profile.c_str(), 1); else unsetenv("USERPROFILE");
+        settings = default_settings;
+        remove_tree(dir);
+    }
+    std::string file() const { return dir + "/.tessaviron"; }
+    settings_record load_text(const std::string &text) {
+        write_file(file(), text);
+        settings = default_settings;
+        load_settings();
+        return settings;
+    }
+};
+
+const char DEFAULT_TEXT[] =
+    "# Tessaviron settings (auto-saved on exit)\n"
+    "speed=35\ntumble=40\ntumble_var=50\nrender_dist=140\ndensity=50\n"
+    "size_min=1.4\nsize_max=4.6\nhue=200\nhue_cycle=0\nmulticolor=0\n"
+    "cycle_shapes=0\nglow=45\nflicker=18\nmag_count=0\nglass_count=0\n"
+    "mirror_count=0\nfullscreen=0\n";
+
+struct load_case {
+    const char *text;
+    const char *what;
+    float settings_record::*float_field;
+    int settings_record::*int_field;
+    double expected;
+};
+
+const load_case LOAD_CASES[] = {
+    {"speed=150\n",                 "speed clamped up",     &settings_record::speed, nullptr, 100},
+    {"speed=-250\n",                "speed clamped down",   &settings_record::speed, nullptr, -100},
+    {"render_dist=10\n",            "render_dist low",      &settings_record::render_dist, nullptr, 40},
+    {"render_dist=abc\n",           "text reads as 0",      &settings_record::render_dist, nullptr, 40},
+    {"render_dist=nan\n",           "NaN line ignored",     &settings_record::render_dist, nullptr, 140},
+    {"render_dist=1e999\n",         "infinity clamped",     &settings_record::render_dist, nullptr, 1520},
+    {"hue=-30\n",                   "hue wraps negative",   &settings_record::hue, nullptr, 330},
+    {"hue=725\n",                   "hue wraps past 360",   &settings_record::hue, nullptr, 5},
+    {"size_min=0.1\nsize_max=0.2\n","size_min raised",      &settings_record::size_min, nullptr, 0.4},
+    {"size_min=0.1\nsize_max=0.2\n","size_max follows",     &settings_record::size_max, nullptr, 0.4},
+    {"size_min=60\n",               "size_min unbounded",   &settings_record::size_min, nullptr, 60},
+    {"size_min=60\n",               "size_max stays at 54", &settings_record::size_max, nullptr, 54},
+    {"size_min=2\nsize_max=99\n",   "size_max at most 54",  &settings_record::size_max, nullptr, 54},
+    {"fullscreen=2\n",              "flag from 2",          nullptr, &settings_record::fullscreen, 1},
+    {"multicolor=-1\n",             "flag from -1",         nullptr, &settings_record::multicolor, 1},
+    {"density=3.9\n",               "int truncates",        nullptr, &settings_record::density, 3},
+    {"density=-0.5\n",              "truncates then clamp", nullptr, &settings_record::density, 1},
+    {"density=99999999999\n",       "beyond int range",     nullptr, &settings_record::density, 7200},
+    {"mag_count=-5\n",              "lens count clamp",     nullptr, &settings_record::mag_count, 0},
+    {"glass_count=5000\n",          "lens count clamp",     nullptr, &settings_record::glass_count, 1000},
+    {"#speed=90\n",                 "comment line",         &settings_record::speed, nullptr, 35},
+    {"speed =90\n",                 "blank in key",         &settings_record::speed, nullptr, 35},
+    {"Speed=90\n",                  "key case matters",     &settings_record::speed, nullptr, 35},
+    {"speed90\n",                   "no equals sign",       &settings_record::speed, nullptr, 35},
+    {"speed=10\nspeed=20\n",        "last value wins",      &settings_record::speed, nullptr, 20},
+    {"speed=  12.5xyz\n",           "blanks and tail",      &settings_record::speed, nullptr, 12.5},
+    {"speed=12\r\ntumble=7\r\n",    "CRLF lines",           &settings_record::tumble, nullptr, 7},
+    {"speed=12\r\ntumble=7\r\n",    "CRLF first line",      &settings_record::speed, nullptr, 12},
+    {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::glow, nullptr, 0},
+    {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::flicker, nullptr, 100},
+};
+
+TEST_F(settings_files, load_cases) {
+    for (const load_case &c : LOAD_CASES) {
+        settings_record s = load_text(c.text);
+        double got = c.float_field ? (double)(s.*c.float_field) : (double)(s.*c.int_field);
+        EXPECT_NEAR(got, c.expected, 1e-5) << c.what << ": " << c.text;
+    }
+}
+
+TEST_F(settings_files, long_line_is_read_in_parts) {
+    std::string text = std::string(300, 'x') + "speed=77\n";
+    // The tail of the long line, read as a line of its own, starts with x's
+    // and so names no key; the next real line still loads.
+    settings_record s = load_text(text + "tumble=9\n");
+    EXPECT_EQ(s.speed, 35.0f);
+    EXPECT_EQ(s.tumble, 9.0f);
+}
+
+TEST_F(settings_files, missing_file_keeps_the_record_unclamped) {
+    settings.speed = 500;  // no file: nothing is enforced
+    load_settings();
+    EXPECT_EQ(settings.speed, 500.0f);
+}
+
+TEST_F(settings_files, saved_defaults_are_exact) {
+    save_settings();
+    EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
+}
+
+TEST_F(settings_files, load_after_save_gives_the_same_record) {
+    settings.speed = -12.5f; settings.tumble = 3; settings.render_dist = 1520;
+    settings.density = 7200; settings.size_min = 2.2f; settings.size_max = 9.8f;
+    settings.hue = 359.5f; settings.hue_cycle = 55; settings.multicolor = 1;
+    settings.cycle_shapes = 1; settings.glow = 0; settings.flicker = 100;
+    settings.mag_count = 1000; settings.glass_count = 7; settings.mirror_count = 3;
+    settings.fullscreen = 1;
+    settings_record before = settings;
+    save_settings();
+    settings = default_settings;
+    load_settings();
+    std::string again_text;
+    char a[1024], b[1024];
+    format_settings(&before, a, sizeof a);
+    format_settings(&settings, b, sizeof b);
+    EXPECT_STREQ(a, b);
+}
+
+TEST(settings_path, falls_back_from_home_to_userprofile_to_here) {
+    std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct path_case { const char *home, *profile, *expected; };
+    const path_case cases[] = {
+        {"/h",     "/u", "/h/.tessaviron"},
+        {"",       "/u", "/u/.tessaviron"},
+        {nullptr,  "/u", "/u/.tessaviron"},
+        {nullptr,  "",   ".tessaviron"},
+        {nullptr,  nullptr, ".tessaviron"},
+    };
+    for (const path_case &c : cases) {
+        if (c.home) setenv("HOME", c.home, 1); else unsetenv("HOME");
+        if (c.profile) setenv("USERPROFILE", c.profile, 1); else unsetenv("USERPROFILE");
+        EXPECT_EQ(settings_path(), c.expected);
+    }
+    std::string long_home = "/" + std::string(2000, 'd');
+    setenv("HOME", long_home.c_str(), 1);
+    EXPECT_EQ(settings_path(), long_home + "/.tessaviron") << "a long path is never cut";
+    setenv("HOME", saved_home.c_str(), 1);
+    unsetenv("USERPROFILE");
+}
+
+TEST_F(settings_files, no_home_reads_and_writes_the_current_directory) {
+    char cwd[4096];
+    ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    unsetenv("HOME");
+    write_file(".tessaviron", "speed=-5\n");
+    load_settings();
+    EXPECT_EQ(settings.speed, -5.0f);
+    settings.speed = 6;
+    save_settings();
+    EXPECT_NE(read_file(".tessaviron").find("speed=6\n"), std::string::npos);
+    ASSERT_EQ(chdir(cwd), 0);
+}
+
+TEST_F(settings_files, only_a_regular_file_is_read) {
+    ASSERT_EQ(mkfifo(file().c_str(), 0644), 0);
+    load_settings();  // must not block on the FIFO
+    EXPECT_EQ(settings.speed, 35.0f);
+    unlink(file().c_str());
+
+    ASSERT_EQ(mkdir(file().c_str(), 0755), 0);
+    load_settings();
+    save_settings();  // never writes over a directory
+    struct stat st;
+    ASSERT_EQ(stat(file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    rmdir(file().c_str());
+
+    write_file(dir + "/real", "speed=44\n");
+    ASSERT_EQ(symlink("real", file().c_str()), 0);
+    load_settings();
+    EXPECT_EQ(settings.speed, 44.0f) << "a link to a regular file is read";
+}
+
+TEST_F(settings_files, saving_through_a_link_keeps_the_link) {
+    write_file(dir + "/real", "speed=44\n");
+    ASSERT_EQ(symlink("real", file().c_str()), 0);
+    save_settings();
+    struct stat st;
+    ASSERT_EQ(lstat(file().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read_file(dir + "/real"), DEFAULT_TEXT);
+}
+
+TEST_F(settings_files, saving_through_a_dangling_link_creates_its_target) {
+    ASSERT_EQ(symlink("target", file().c_str()), 0);
+    save_settings();
+    EXPECT_EQ(read_file(dir + "/target"), DEFAULT_TEXT);
+}
+
+// Root ignores directory permissions, so as root the save runs in a child
+// process that has given up its privileges.
+static void save_as_unprivileged_user(const std::string &dir) {
+    if (geteuid() != 0) {
+        save_settings();
+        return;
+    }
+    std::string chown_cmd = "chown -R 65534:65534 '" + dir + "'";
+    ASSERT_EQ(std::system(chown_cmd.c_str()), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        save_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(settings_files, read_only_directory_rewrites_a_writable_file_in_place) {
+    write_file(file(), "speed=1\n");
+    chmod(dir.c_str(), 0555);
+    save_as_unprivileged_user(dir);
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
+}
+
+TEST_F(settings_files, read_only_directory_without_a_file_saves_nothing) {
+    chmod(dir.c_str(), 0555);
+    save_as_unprivileged_user(dir);
+    chmod(dir.c_str(), 0755);
+    EXPECT_NE(access(file().c_str(), F_OK), 0);
+}
+
+TEST_F(settings_files, saving_leaves_no_temporary_files) {
+    save_settings();
+    save_settings();
+    std::string listing = run_capture("ls -A '" + dir + "'");
+    EXPECT_EQ(listing, ".tessaviron\n");
+}
+
+}  // namespace

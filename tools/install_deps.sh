@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs the Debian packages that building and testing Tessaviron need,
+# when some are missing. Uses apt-get as root, or through sudo.
+# Usage: tools/install_deps.sh [build|test]
+set -e
+packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev"
+if [ "${1:-build}" = test ]; then
+    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick"
+fi
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
+    echo "missing packages:$missing (run as root or install sudo)" >&2
+    exit 1
+fi
+echo "installing:$missing"
+$as_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing
