@@ -1,155 +1,88 @@
-// The real app under X, driven with synthetic key presses: keys change the
-// settings file written on Esc, the key help reaches standard output, and
-// the fullscreen toggle returns the window to its place and size.
+// The real app under X, driven with key presses: keys change the settings
+// file written on Esc, the key help reaches standard output, and the
+// fullscreen toggle returns the window to its place and size. Keys go to the
+// app's own window (not to whichever window has the focus), so apps of other
+// tests on the same display are not disturbed.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "app/keyboard.h"
+#include "e2e_util.h"
 
-namespace {
-
-std::string run_output(const std::string &command) {
-    std::string out;
-    FILE *p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[256];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
+// Beside window_box, so that the test assertions find them.
+static bool operator==(const window_box &a, const window_box &b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-std::string read_file(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Polls until `done` holds or a generous minute has passed (a guard against
-// hanging, not a measurement).
-template <typename F> bool wait_for(F done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-struct window_box {
-    int x = -1, y = -1, width = -1, height = -1;
-    bool operator==(const window_box &o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
-};
-
-std::ostream &operator<<(std::ostream &os, const window_box &b) {
+static std::ostream &operator<<(std::ostream &os, const window_box &b) {
     return os << b.width << "x" << b.height << " at " << b.x << "," << b.y;
 }
 
-int field_after(const std::string &text, const std::string &label) {
-    size_t at = text.find(label);
-    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
-}
+namespace {
 
-window_box window_geometry_of(const std::string &window_id) {
-    std::string info = run_output("xwininfo -id " + window_id + " 2>/dev/null");
-    window_box b;
-    b.x = field_after(info, "Absolute upper-left X:");
-    b.y = field_after(info, "Absolute upper-left Y:");
-    b.width = field_after(info, "Width:");
-    b.height = field_after(info, "Height:");
-    return b;
-}
-
-class app_e2e_test : public ::testing::Test {
+class keyboard_e2e_test : public ::testing::Test {
 protected:
-    std::string home;
-    std::string window;
-    pid_t       app = -1;
+    std::string   home;
+    child_process app;
+    unsigned long window = 0;
 
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
-        if (std::system("command -v xdotool >/dev/null && command -v xwininfo >/dev/null") != 0)
-            GTEST_SKIP() << "xdotool and xwininfo are needed to drive the app";
-        char dir[] = "/tmp/tessaviron_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        home = dir;
+        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is needed to drive the app";
+        home = make_temp_dir();
     }
 
     void TearDown() override {
-        if (app > 0) {
-            kill(app, SIGKILL);
-            waitpid(app, nullptr, 0);
-        }
-        if (!home.empty()) std::system(("rm -rf " + home).c_str());
+        if (app.pid > 0) wait_for_exit(&app, 0);   // kills an app still running
+        remove_tree(home);
     }
 
-    void write_settings(const std::string &text) {
-        std::ofstream(home + "/.tessaviron") << text;
-    }
-
-    // Starts the app with the test's home directory and waits for its window.
     void start_app() {
-        std::string out = home + "/stdout.txt";
-        app = fork();
-        ASSERT_GE(app, 0);
-        if (app == 0) {
-            setenv("HOME", home.c_str(), 1);
-            unsetenv("USERPROFILE");
-            if (!freopen(out.c_str(), "w", stdout)) _exit(127);
-            execl(TESSAVIRON_PATH, TESSAVIRON_PATH, (char *)nullptr);
-            _exit(127);
-        }
-        std::string search = "xdotool search --onlyvisible --pid " + std::to_string(app) +
-                             " --name '^Tessaviron$' 2>/dev/null | head -n 1";
-        ASSERT_TRUE(wait_for([&] {
-            window = run_output(search);
-            while (!window.empty() && (window.back() == '\n' || window.back() == ' ')) window.pop_back();
-            return !window.empty();
-        })) << "the app's window did not appear";
-        run_output("xdotool windowfocus --sync " + window);
+        app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+        window = find_program_window(app.pid, 60);
+        ASSERT_NE(window, 0u) << "no window titled Tessaviron";
     }
 
-    void keys(const std::string &names) { run_output("xdotool key --delay 30 " + names); }
+    // xdotool key names, delivered to the app's window.
+    void keys(const std::string &names) {
+        run_capture("xdotool key --window " + std::to_string(window) + " --delay 30 " + names);
+    }
 
+    // Polls the window until it has the size (a minute at most); returns its box.
     window_box wait_for_size(int width, int height) {
-        window_box b;
-        wait_for([&] {
-            b = window_geometry_of(window);
-            return b.width == width && b.height == height;
-        });
+        window_box b = window_geometry(window);
+        for (int i = 0; i < 600 && !(b.width == width && b.height == height); ++i) {
+            sleep_seconds(0.1);
+            b = window_geometry(window);
+        }
         return b;
     }
 
-    // Sends Esc and waits for a clean exit.
+    window_box screen() {
+        std::string root = run_capture("xwininfo -root");
+        auto field = [&](const char *label) {
+            size_t at = root.find(label);
+            return at == std::string::npos ? -1 : std::atoi(root.c_str() + at + std::string(label).size());
+        };
+        return {0, 0, field("Width:"), field("Height:")};
+    }
+
     void quit_app() {
         keys("Escape");
-        int status = -1;
-        bool ended = wait_for([&] { return waitpid(app, &status, WNOHANG) == app; });
-        ASSERT_TRUE(ended) << "the app did not exit on Esc";
-        app = -1;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        // The release of a key that closed the window can fail, leaving the
+        // key down in the server (see send_keys); release it for sure.
+        run_capture("xdotool keyup Escape 2>&1");
+        EXPECT_EQ(wait_for_exit(&app, 60), 0) << "the app did not end cleanly on Esc";
     }
 
     std::string saved() { return read_file(home + "/.tessaviron"); }
 };
 
-TEST_F(app_e2e_test, key_presses_reach_the_saved_settings_and_the_help_is_printed) {
+TEST_F(keyboard_e2e_test, key_presses_reach_the_saved_settings_and_the_help_is_printed) {
     ASSERT_NO_FATAL_FAILURE(start_app());
-    // Density first, so it steps at render distance 140.
+    // Density first, so that it steps at render distance 140.
     keys("Prior Prior bracketright m equal x F1 space");
     ASSERT_NO_FATAL_FAILURE(quit_app());
 
@@ -158,43 +91,36 @@ TEST_F(app_e2e_test, key_presses_reach_the_saved_settings_and_the_help_is_printe
                              "\nmulticolor=1\n", "\ntumble=40\n", "\nfullscreen=0\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line << " missing in\n" << file;
 
-    std::string out = read_file(home + "/stdout.txt");
+    std::string out = read_file(app.out_path);
     EXPECT_EQ(out.rfind("Tessaviron: ", 0), 0u) << out;
-    std::string help = key_help_text;
-    ASSERT_GE(out.size(), help.size());
-    EXPECT_EQ(out.substr(out.size() - help.size()), help);
+    EXPECT_NE(out.find(" shape types loaded.\n\nTESSAVIRON \xE2\x80\x94 vector solids"), std::string::npos) << out;
+    const std::string tail = "\n\n  (all settings are also shown in the on-screen display)\n\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 
-TEST_F(app_e2e_test, f11_twice_returns_the_window_to_its_place_and_size) {
+TEST_F(keyboard_e2e_test, f11_twice_returns_the_window_to_its_place_and_size) {
     ASSERT_NO_FATAL_FAILURE(start_app());
-    run_output("xdotool windowmove --sync " + window + " 37 53");
-    run_output("xdotool windowsize --sync " + window + " 900 600");
+    std::string id = std::to_string(window);
+    run_capture("xdotool windowmove --sync " + id + " 37 53 windowsize --sync " + id + " 900 600");
     window_box before = wait_for_size(900, 600);
-    ASSERT_EQ(before.x, 37);
-    ASSERT_EQ(before.y, 53);
+    ASSERT_EQ(before, (window_box{37, 53, 900, 600}));
 
-    std::string root = run_output("xwininfo -root");
-    int screen_w = field_after(root, "Width:"), screen_h = field_after(root, "Height:");
+    window_box full_screen = screen();
     keys("F11");
-    window_box full = wait_for_size(screen_w, screen_h);
-    EXPECT_EQ(full.width, screen_w);
-    EXPECT_EQ(full.height, screen_h);
+    EXPECT_EQ(wait_for_size(full_screen.width, full_screen.height), full_screen);
     keys("F11");
-    window_box after = wait_for_size(900, 600);
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(wait_for_size(900, 600), before);
 
     ASSERT_NO_FATAL_FAILURE(quit_app());
     EXPECT_NE(saved().find("\nfullscreen=0\n"), std::string::npos);
 }
 
-TEST_F(app_e2e_test, a_saved_fullscreen_state_is_restored_at_start_and_left_with_f) {
-    write_settings("fullscreen=1\n");
+TEST_F(keyboard_e2e_test, a_saved_fullscreen_state_is_restored_at_start_and_left_with_f) {
+    write_file(home + "/.tessaviron", "fullscreen=1\n");
     ASSERT_NO_FATAL_FAILURE(start_app());
-    std::string root = run_output("xwininfo -root");
-    int screen_w = field_after(root, "Width:"), screen_h = field_after(root, "Height:");
-    window_box full = wait_for_size(screen_w, screen_h);
-    EXPECT_EQ(full.width, screen_w);
-    EXPECT_EQ(full.height, screen_h);
+    window_box full_screen = screen();
+    EXPECT_EQ(wait_for_size(full_screen.width, full_screen.height), full_screen);
 
     keys("f");
     window_box windowed = wait_for_size(1100, 760);
