@@ -23,6 +23,8 @@
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
+bool use_settings_file = true;
+
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
@@ -34,7 +36,7 @@ static GLFWwindow *create_window() {
 int program_startup() {
     seed_rand15((unsigned)std::time(nullptr));
     shape_registry();
-    load_settings();
+    if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
     if (!glfwInit()) {
@@ -136,8 +138,10 @@ void draw_frame(double now) {
     if (clock_slots[0] >= 0) update_clock_shapes();
     update_animated_shapes((float)now);
 
-    // 13. The bodies.
+    // 13. The bodies: the field moves, recycles and lists them, the renderer
+    // culls and draws the ordinary ones inside the vertex-array bracket.
     run_body_loop();
+    draw_field_bodies(settings, frame_params);
 
     // 14. Bloom.
     if (frame_params.bloom_now) bloom_chain(w, h, frame_params.glow_factor);
@@ -167,7 +171,7 @@ bool program_running() {
 }
 
 void program_shutdown() {
-    if (!saver_mode) save_settings();
+    if (!saver_mode && use_settings_file) save_settings();
     glfwDestroyWindow(app_window);
     app_window = nullptr;
     glfwTerminate();

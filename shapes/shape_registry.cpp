@@ -3,28 +3,156 @@
 // order in which shape cycling shows the shapes.
 #include "shapes/shape_registry.h"
 
+#include "shapes/animated_shapes.h"
 #include "shapes/catalogue.h"
+#include "shapes/clock_shapes.h"
+#include "shapes/fixed_solids.h"
+#include "shapes/hand_solids.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
+#include "shapes/solid_builders.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+// Each helper runs one builder and names what it appended: the builder's
+// name, then its arguments after a colon.
+
+static void add_solid(void (*build)(), const char *name) {
+    int first = shape_count;
+    build();
+    name_shapes_from(first, name, FORM_SOLID);
+}
+
+static void add_solid(void (*build)(int), const char *name, int n) {
+    char text[SHAPE_NAME_LENGTH];
+    std::snprintf(text, sizeof text, "%s:%d", name, n);
+    int first = shape_count;
+    build(n);
+    name_shapes_from(first, text, FORM_SOLID);
+}
+
+static void add_solid(void (*build)(int, int), const char *name, int a, int b) {
+    char text[SHAPE_NAME_LENGTH];
+    std::snprintf(text, sizeof text, "%s:%d,%d", name, a, b);
+    int first = shape_count;
+    build(a, b);
+    name_shapes_from(first, text, FORM_SOLID);
+}
+
+static void add_ringed_planet(int a, double tilt) {
+    char text[SHAPE_NAME_LENGTH];
+    std::snprintf(text, sizeof text, "ringed_planet:%d,%g", a, tilt);
+    int first = shape_count;
+    build_ringed_planet(a, tilt);
+    name_shapes_from(first, text, FORM_SOLID);
+}
+
+static void add_spike_ball(int kind, double short_radius, int with_tips) {
+    char text[SHAPE_NAME_LENGTH];
+    std::snprintf(text, sizeof text, "spike_ball:%d,%g,%d", kind, short_radius, with_tips);
+    int first = shape_count;
+    build_spike_ball(kind, short_radius, with_tips);
+    name_shapes_from(first, text, FORM_SOLID);
+}
+
+template <int M>
+static void add_lathe(const lathe_entry (&profile)[M], int segments, const char *profile_name) {
+    char text[SHAPE_NAME_LENGTH];
+    std::snprintf(text, sizeof text, "lathe_shape:%s", profile_name);
+    int first = shape_count;
+    lathe_shape(profile, M, segments);
+    name_shapes_from(first, text, FORM_SOLID);
+}
+
+struct spike_ball_args {
+    int    kind;
+    double short_radius;
+    int    with_tips;
+};
+
+static const spike_ball_args SPIKE_BALLS[11] = {
+    { 0, 0.0,  0 }, { 1, 0.0,  0 }, { 2, 0.55, 0 }, { 3, 0.0, 0 },
+    { 4, 0.6,  0 }, { 4, 0.0,  0 }, { 2, 0.0,  1 }, { 0, 0.0, 1 },
+    { 1, 0.0,  1 }, { 3, 0.0,  1 }, { 2, 0.4,  1 },
+};
+
+struct int_pair {
+    int a;
+    int b;
+};
+
+static const int_pair STAR_POLYGONS[8] = {
+    { 5, 2 }, { 6, 2 }, { 7, 2 }, { 7, 3 }, { 8, 3 }, { 9, 2 }, { 9, 4 }, { 12, 5 },
+};
+static const int_pair ORBIT_RINGS[5] = { { 2, 24 }, { 3, 22 }, { 4, 20 }, { 5, 20 }, { 6, 20 } };
+static const int_pair ATOMS[4]       = { { 2, 24 }, { 4, 20 }, { 5, 18 }, { 6, 16 } };
 
 void shape_registry() {
-    // step 1-10: tetrahedron, cube, octahedron, regular solids, prisms,
-    //            antiprisms, bipyramids, star polygons, step 9 mix, hexagram
-    //            (solid builders: not registered yet)
+    add_solid(build_tetrahedron, "tetrahedron");                  // step 1
+    add_solid(build_hypercube, "hypercube", 3);                   // step 2
+    add_solid(build_cross_polytope, "cross_polytope", 3);         // step 3
+    add_solid(build_icosahedron, "icosahedron");                  // step 4
+    add_solid(build_dodecahedron, "dodecahedron");
+    add_solid(build_cuboctahedron, "cuboctahedron");
+    add_solid(build_truncated_octahedron, "truncated_octahedron");
+    add_solid(build_stella_octangula, "stella_octangula");
+    for (int n : { 3, 5, 6, 7, 8 }) add_solid(build_prism, "prism", n);          // step 5
+    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_antiprism, "antiprism", n);  // step 6
+    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_bipyramid, "bipyramid", n);  // step 7
+    for (const int_pair &p : STAR_POLYGONS)                                      // step 8
+        add_solid(build_star_polygon, "star_polygon", p.a, p.b);
+    add_solid(build_prism, "prism", 11);                          // step 9
+    add_solid(build_bipyramid, "bipyramid", 7);
+    add_solid(build_prism, "prism", 13);
+    add_solid(build_prism, "prism", 15);
+    add_solid(build_bipyramid, "bipyramid", 9);
+    add_solid(build_prism, "prism", 17);
+    add_solid(build_bipyramid, "bipyramid", 10);
+    add_solid(build_trapezohedron, "trapezohedron", 12);
+    add_solid(build_trapezohedron, "trapezohedron", 15);
+    add_solid(build_trapezohedron, "trapezohedron", 30);
+    add_solid(build_bipyramid, "bipyramid", 50);
+    add_solid(build_unicursal_hexagram, "unicursal_hexagram");    // step 10
     register_catalogue_rows(1, 7, false);        // step 11
     register_catalogue_rows(8, 10, true);        // step 12: drawn flat
-    // step 13: capped spikes, triple-ring atom, armillary, urchin
+    add_solid(build_capped_spikes, "capped_spikes");              // step 13
+    add_solid(build_triple_ring_atom, "triple_ring_atom");
+    add_solid(build_armillary, "armillary");
+    add_solid(build_urchin, "urchin");
     register_catalogue_rows(11, 19, false);      // step 14
-    // step 15-21: spike balls, orbit rings, atoms, ringed planets, molecules,
-    //             elongated bipyramids, star bursts
+    for (const spike_ball_args &b : SPIKE_BALLS)                  // step 15
+        add_spike_ball(b.kind, b.short_radius, b.with_tips);
+    for (const int_pair &p : ORBIT_RINGS)                         // step 16
+        add_solid(build_orbit_rings, "orbit_rings", p.a, p.b);
+    for (const int_pair &p : ATOMS)                               // step 17
+        add_solid(build_atom, "atom", p.a, p.b);
+    add_ringed_planet(1, 0.0);                                    // step 18
+    add_ringed_planet(2, 0.35);
+    add_ringed_planet(1, 0.6);
+    for (int k : { 0, 1, 2 }) add_solid(build_molecule, "molecule", k);          // step 19
+    for (int n : { 6, 10, 16 })                                                  // step 20
+        add_solid(build_elongated_bipyramid, "elongated_bipyramid", n);
+    for (int n : { 12, 16, 24 }) add_solid(build_star_burst, "star_burst", n);   // step 21
     register_catalogue_rows(20, 29, false);      // step 22
-    // step 23: the four clock slots
+    reserve_clock_shapes();                      // step 23: the four clocks
     register_catalogue_rows(30, 42, false);      // step 24
     register_catalogue_rows(43, 43, true);       // step 25: drawn flat
-    // step 26: electron atom
+    add_solid(build_electron_atom, "electron_atom");              // step 26
     register_catalogue_rows(44, 44, true);       // step 27: drawn flat
-    // step 28-35: bowling ball, chess men, candlestick, tankard, bottle, vase,
-    //             crystal, pineapple, torus
+    add_solid(build_bowling_ball, "bowling_ball");                // step 28
+    add_lathe(PAWN_PROFILE, 8, "pawn");                           // step 29
+    add_solid(build_rook, "rook");                                // step 30
+    add_lathe(BISHOP_PROFILE, 8, "bishop");                       // step 31
+    add_solid(build_king, "king");                                // step 32
+    add_solid(build_queen, "queen");
+    add_solid(build_candlestick, "candlestick");
+    add_solid(build_tankard, "tankard");
+    add_solid(build_capped_bottle, "capped_bottle");
+    add_lathe(VASE_PROFILE, 8, "vase");                           // step 33
+    add_lathe(CRYSTAL_PROFILE, 6, "crystal");                     // step 34
+    add_solid(build_pineapple, "pineapple");                      // step 35
+    add_solid(build_torus, "torus");
     register_catalogue_rows(45, 56, true);       // step 36
     register_catalogue_rows(57, 81, false);      // step 37
     register_catalogue_rows(82, 86, true);       // step 38
@@ -32,23 +160,85 @@ void shape_registry() {
     if (catalogue_row_at(107)->draw)             //   the magnifying glass
         magnifier_shape = shape_count;
     register_catalogue_rows(107, 116, false);
-    // step 40: monolith, row 117, halo, row 118, double-ringed planet, row 119,
-    //          gyroscope, row 120, grapes, row 121, hanging spring, row 122,
-    //          battery lathe, row 123 (solids interleaved with flat rows)
-    register_catalogue_rows(117, 123, true);
+    add_solid(build_monolith, "monolith");                        // step 40
+    register_catalogue_rows(117, 117, true);
+    add_solid(build_halo, "halo");
+    register_catalogue_rows(118, 118, true);
+    add_solid(build_double_ringed_planet, "double_ringed_planet");
+    register_catalogue_rows(119, 119, true);
+    add_solid(build_gyroscope, "gyroscope");
+    register_catalogue_rows(120, 120, true);
+    add_solid(build_grapes, "grapes");
+    register_catalogue_rows(121, 121, true);
+    add_solid(build_hanging_spring, "hanging_spring");
+    register_catalogue_rows(122, 122, true);
+    add_lathe(BATTERY_PROFILE, 12, "battery");
+    register_catalogue_rows(123, 123, true);
     register_catalogue_rows(124, 153, false);    // step 41
-    // step 42: truncated icosahedron, die, table icosahedron, capped axes,
-    //          double helix, each followed by one of rows 154-158 flat
-    register_catalogue_rows(154, 158, true);
-    // step 43: ten animated slots, each followed by one of rows 159-168 flat
-    register_catalogue_rows(159, 168, true);
+    add_solid(build_truncated_icosahedron, "truncated_icosahedron");  // step 42
+    register_catalogue_rows(154, 154, true);
+    add_solid(build_die, "die");
+    register_catalogue_rows(155, 155, true);
+    add_solid(build_table_icosahedron, "table_icosahedron");
+    register_catalogue_rows(156, 156, true);
+    add_solid(build_capped_axes, "capped_axes");
+    register_catalogue_rows(157, 157, true);
+    add_solid(build_double_helix, "double_helix");
+    register_catalogue_rows(158, 158, true);
+    // step 43: ten animated slots, each reserved just before its flat row
+    reserve_animated_figure(0);                  //   pulsing_icosahedron
+    register_catalogue_rows(159, 159, true);
+    reserve_animated_figure(1);                  //   twisting_cube
+    register_catalogue_rows(160, 160, true);
+    reserve_animated_figure(2);                  //   spinning_top
+    register_catalogue_rows(161, 161, true);
+    reserve_animated_figure(3);                  //   dreidel
+    register_catalogue_rows(162, 162, true);
+    reserve_animated_figure(4);                  //   lighthouse
+    register_catalogue_rows(163, 163, true);
+    reserve_animated_figure(5);                  //   blinking_eye
+    register_catalogue_rows(164, 164, true);
+    reserve_animated_figure(6);                  //   chewing_head
+    register_catalogue_rows(165, 165, true);
+    reserve_animated_figure(7);                  //   chattering_teeth
+    register_catalogue_rows(166, 166, true);
+    reserve_animated_figure(8);                  //   octopus
+    register_catalogue_rows(167, 167, true);
+    reserve_animated_figure(9);                  //   jellyfish
+    register_catalogue_rows(168, 168, true);
     register_catalogue_rows(169, 203, false);    // step 44
-    // step 45: coil, row 204, helix, row 205, square pyramid, row 206
-    register_catalogue_rows(204, 206, true);
-    // step 46-48: prism pair, glass-ball and mirror-ball lens shapes
-    // step 49: six animated slots, each followed by one of rows 207-212 flat
-    register_catalogue_rows(207, 212, true);
-    // step 50: first pass of the animated shapes at time 0
-    // step 51-56: simplex 5, hypercubes 4-6, cross-polytopes 4-6, 24-cell,
-    //             simplex 6, 18 rocks
+    add_solid(build_coil, "coil");                                // step 45
+    register_catalogue_rows(204, 204, true);
+    add_solid(build_helix, "helix");
+    register_catalogue_rows(205, 205, true);
+    add_solid(build_square_pyramid, "square_pyramid");
+    register_catalogue_rows(206, 206, true);
+    prism_shape = shape_count;                                    // step 46
+    add_solid(build_prism_pair, "prism_pair");
+    glass_ball_shape = shape_count;                               // step 47
+    add_solid(build_lens_sphere, "lens_sphere");
+    add_solid(build_lens_ring, "lens_ring");
+    mirror_ball_shape = shape_count;                              // step 48
+    add_solid(build_lens_sphere, "lens_sphere");
+    add_solid(build_lens_ring, "lens_ring");
+    // step 49: six animated slots, each reserved just before its flat row
+    reserve_animated_figure(10);                 //   swimming_fish
+    register_catalogue_rows(207, 207, true);
+    reserve_animated_figure(11);                 //   snipping_scissors
+    register_catalogue_rows(208, 208, true);
+    reserve_animated_figure(12);                 //   flickering_flame
+    register_catalogue_rows(209, 209, true);
+    reserve_animated_figure(13);                 //   lighter
+    register_catalogue_rows(210, 210, true);
+    reserve_animated_figure(14);                 //   meshing_gears
+    register_catalogue_rows(211, 211, true);
+    reserve_animated_figure(15);                 //   spinning_fan
+    register_catalogue_rows(212, 212, true);
+    update_animated_shapes(0.0f);                // step 50: first poses
+    add_solid(build_simplex, "simplex", 5);                       // step 51
+    for (int d : { 4, 5, 6 }) add_solid(build_hypercube, "hypercube", d);            // step 52
+    for (int d : { 4, 5, 6 }) add_solid(build_cross_polytope, "cross_polytope", d);  // step 53
+    add_solid(build_24_cell, "24_cell");                          // step 54
+    add_solid(build_simplex, "simplex", 6);                       // step 55
+    for (int i = 0; i < 18; i++) add_solid(build_rock, "rock");   // step 56
 }

@@ -110,23 +110,13 @@ int wait_for_exit_or_running(child_process *p, double limit_s) {
 }
 
 int wait_for_exit(child_process *p, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    for (;;) {
-        int status = 0;
-        pid_t r = waitpid(p->pid, &status, WNOHANG);
-        if (r == p->pid) {
-            p->pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        if (r < 0 && errno != EINTR) return -1;
-        if (monotonic_seconds() > end) {
-            kill(p->pid, SIGKILL);
-            waitpid(p->pid, &status, 0);
-            p->pid = -1;
-            return -2;
-        }
-        sleep_seconds(0.05);
+    int status = wait_for_exit_or_running(p, limit_s);
+    if (status == -2) {
+        kill(p->pid, SIGKILL);
+        waitpid(p->pid, nullptr, 0);
+        p->pid = -1;
     }
+    return status;
 }
 
 std::string run_capture(const std::string &command) {

@@ -18,4 +18,4 @@ if [ -z "$DISPLAY" ]; then
     i=0
     until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 fi
-ctest --test-dir build-tests --output-on-failure -j4 "$@"
+ctest --test-dir build-tests --output-on-failure "$@"

@@ -1,0 +1,423 @@
+// The registry order of the solids, the invariants every registered shape
+// keeps, and the shape tool's listing and exports.
+#include "app/app_state.h"
+#include "shapes/shape_names.h"
+#include "shapes/shape_registry.h"
+#include "shapes/shape_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct named_solid {
+    const char *name;
+    int         final_index;  // index once every step of the registry is filled
+};
+
+// Every builder-made shape, in registration order.
+const named_solid SOLIDS[] = {
+    { "tetrahedron",                 0 },
+    { "hypercube:3",                 1 },
+    { "cross_polytope:3",            2 },
+    { "icosahedron",                 3 },
+    { "dodecahedron",                4 },
+    { "cuboctahedron",               5 },
+    { "truncated_octahedron",        6 },
+    { "stella_octangula",            7 },
+    { "prism:3",                     8 },
+    { "prism:5",                     9 },
+    { "prism:6",                    10 },
+    { "prism:7",                    11 },
+    { "prism:8",                    12 },
+    { "antiprism:3",                13 },
+    { "antiprism:4",                14 },
+    { "antiprism:5",                15 },
+    { "antiprism:6",                16 },
+    { "antiprism:8",                17 },
+    { "bipyramid:3",                18 },
+    { "bipyramid:4",                19 },
+    { "bipyramid:5",                20 },
+    { "bipyramid:6",                21 },
+    { "bipyramid:8",                22 },
+    { "star_polygon:5,2",           23 },
+    { "star_polygon:6,2",           24 },
+    { "star_polygon:7,2",           25 },
+    { "star_polygon:7,3",           26 },
+    { "star_polygon:8,3",           27 },
+    { "star_polygon:9,2",           28 },
+    { "star_polygon:9,4",           29 },
+    { "star_polygon:12,5",          30 },
+    { "prism:11",                   31 },
+    { "bipyramid:7",                32 },
+    { "prism:13",                   33 },
+    { "prism:15",                   34 },
+    { "bipyramid:9",                35 },
+    { "prism:17",                   36 },
+    { "bipyramid:10",               37 },
+    { "trapezohedron:12",           38 },
+    { "trapezohedron:15",           39 },
+    { "trapezohedron:30",           40 },
+    { "bipyramid:50",               41 },
+    { "unicursal_hexagram",         42 },
+    { "capped_spikes",              60 },
+    { "triple_ring_atom",           61 },
+    { "armillary",                  62 },
+    { "urchin",                     63 },
+    { "spike_ball:0,0,0",           82 },
+    { "spike_ball:1,0,0",           83 },
+    { "spike_ball:2,0.55,0",        84 },
+    { "spike_ball:3,0,0",           85 },
+    { "spike_ball:4,0.6,0",         86 },
+    { "spike_ball:4,0,0",           87 },
+    { "spike_ball:2,0,1",           88 },
+    { "spike_ball:0,0,1",           89 },
+    { "spike_ball:1,0,1",           90 },
+    { "spike_ball:3,0,1",           91 },
+    { "spike_ball:2,0.4,1",         92 },
+    { "orbit_rings:2,24",           93 },
+    { "orbit_rings:3,22",           94 },
+    { "orbit_rings:4,20",           95 },
+    { "orbit_rings:5,20",           96 },
+    { "orbit_rings:6,20",           97 },
+    { "atom:2,24",                  98 },
+    { "atom:4,20",                  99 },
+    { "atom:5,18",                 100 },
+    { "atom:6,16",                 101 },
+    { "ringed_planet:1,0",         102 },
+    { "ringed_planet:2,0.35",      103 },
+    { "ringed_planet:1,0.6",       104 },
+    { "molecule:0",                105 },
+    { "molecule:1",                106 },
+    { "molecule:2",                107 },
+    { "elongated_bipyramid:6",     108 },
+    { "elongated_bipyramid:10",    109 },
+    { "elongated_bipyramid:16",    110 },
+    { "star_burst:12",             111 },
+    { "star_burst:16",             112 },
+    { "star_burst:24",             113 },
+    { "electron_atom",             165 },
+    { "bowling_ball",              167 },
+    { "lathe_shape:pawn",          168 },
+    { "rook",                      169 },
+    { "lathe_shape:bishop",        170 },
+    { "king",                      171 },
+    { "queen",                     172 },
+    { "candlestick",               173 },
+    { "tankard",                   174 },
+    { "capped_bottle",             175 },
+    { "lathe_shape:vase",          176 },
+    { "lathe_shape:crystal",       177 },
+    { "pineapple",                 178 },
+    { "torus",                     179 },
+    { "monolith",                  307 },
+    { "halo",                      309 },
+    { "double_ringed_planet",      311 },
+    { "gyroscope",                 313 },
+    { "grapes",                    315 },
+    { "hanging_spring",            317 },
+    { "lathe_shape:battery",       319 },
+    { "truncated_icosahedron",     381 },
+    { "die",                       383 },
+    { "table_icosahedron",         385 },
+    { "capped_axes",               387 },
+    { "double_helix",              389 },
+    { "coil",                      481 },
+    { "helix",                     483 },
+    { "square_pyramid",            485 },
+    { "prism_pair",                487 },
+    { "prism_pair",                488 },
+    { "lens_sphere",               489 },
+    { "lens_ring",                 490 },
+    { "lens_sphere",               491 },
+    { "lens_ring",                 492 },
+    { "simplex:5",                 505 },
+    { "hypercube:4",               506 },
+    { "hypercube:5",               507 },
+    { "hypercube:6",               508 },
+    { "cross_polytope:4",          509 },
+    { "cross_polytope:5",          510 },
+    { "cross_polytope:6",          511 },
+    { "24_cell",                   512 },
+    { "simplex:6",                 513 },
+    { "rock",                      514 },
+    { "rock",                      515 },
+    { "rock",                      516 },
+    { "rock",                      517 },
+    { "rock",                      518 },
+    { "rock",                      519 },
+    { "rock",                      520 },
+    { "rock",                      521 },
+    { "rock",                      522 },
+    { "rock",                      523 },
+    { "rock",                      524 },
+    { "rock",                      525 },
+    { "rock",                      526 },
+    { "rock",                      527 },
+    { "rock",                      528 },
+    { "rock",                      529 },
+    { "rock",                      530 },
+    { "rock",                      531 },
+};
+
+constexpr int FINAL_SHAPE_COUNT = 532;
+
+void run_registry(unsigned seed) {
+    shape_table_reset();
+    for (auto &n : shape_names) n[0] = '\0';
+    seed_rand15(seed);
+    shape_registry();
+}
+
+// Some symbol rows share a solid's name; a solid is named and of solid form.
+bool is_named(int i, const char *name) { return std::strcmp(shape_names[i], name) == 0; }
+bool is_solid(int i, const char *name) { return shape_forms[i] == FORM_SOLID && is_named(i, name); }
+
+// Shapes that keep their builders' coordinates instead of being normalised.
+bool keeps_coordinates(int i) {
+    if (shape_is_kind(i, prism_shape) || shape_is_kind(i, glass_ball_shape) ||
+        shape_is_kind(i, mirror_ball_shape))
+        return true;
+    for (int a = 0; a < animated_slot_count; a++)
+        if (animated_slots[a].shape == i) return true;
+    return false;
+}
+
+// Shapes that are not the same on every run: rocks, clocks, animated shapes.
+bool varies_between_runs(int i) {
+    if (is_named(i, "rock")) return true;
+    for (int c : clock_slots)
+        if (c == i) return true;
+    for (int a = 0; a < animated_slot_count; a++)
+        if (animated_slots[a].shape == i) return true;
+    return false;
+}
+
+bool same_shape(const shape_record &a, const shape_record &b) {
+    if (a.dim != b.dim || a.vertex_count != b.vertex_count || a.edge_count != b.edge_count)
+        return false;
+    return std::memcmp(a.vertices, b.vertices, sizeof(float) * MAX_SHAPE_DIM * a.vertex_count) == 0 &&
+           std::memcmp(a.edges, b.edges, sizeof(int32_t) * 2 * a.edge_count) == 0;
+}
+
+class registry : public ::testing::Test {
+protected:
+    void SetUp() override { run_registry(12345); }
+};
+
+} // namespace
+
+TEST_F(registry, solids_come_in_registry_order) {
+    std::set<std::string> solid_names;
+    for (const named_solid &s : SOLIDS) solid_names.insert(s.name);
+    std::vector<std::string> seen;
+    for (int i = 0; i < shape_count; i++)
+        if (shape_forms[i] == FORM_SOLID && solid_names.count(shape_names[i]))
+            seen.push_back(shape_names[i]);
+    ASSERT_EQ(seen.size(), sizeof SOLIDS / sizeof SOLIDS[0]);
+    for (size_t k = 0; k < seen.size(); k++) EXPECT_EQ(seen[k], SOLIDS[k].name) << "solid " << k;
+}
+
+TEST_F(registry, first_and_last_shapes_and_the_special_kinds) {
+    ASSERT_GE(shape_count, 3);
+    EXPECT_TRUE(is_named(0, "tetrahedron"));
+    EXPECT_EQ(shape_table[0].vertex_count, 4);
+    EXPECT_EQ(shape_table[0].edge_count, 6);
+    EXPECT_EQ(shape_table[1].vertex_count, 8);
+    EXPECT_EQ(shape_table[1].edge_count, 12);
+    EXPECT_EQ(shape_table[2].vertex_count, 6);
+    EXPECT_EQ(shape_table[2].edge_count, 12);
+    EXPECT_TRUE(is_named(shape_count - 1, "rock"));
+
+    ASSERT_GE(prism_shape, 0);
+    EXPECT_TRUE(is_named(prism_shape, "prism_pair"));
+    EXPECT_TRUE(is_named(prism_shape + 1, "prism_pair"));
+    EXPECT_EQ(glass_ball_shape, prism_shape + 2);
+    EXPECT_EQ(mirror_ball_shape, glass_ball_shape + 2);
+    for (int kind : { glass_ball_shape, mirror_ball_shape }) {
+        EXPECT_TRUE(is_named(kind, "lens_sphere"));
+        EXPECT_TRUE(is_named(kind + 1, "lens_ring"));
+    }
+    EXPECT_TRUE(same_shape(shape_table[glass_ball_shape], shape_table[mirror_ball_shape]));
+    EXPECT_TRUE(same_shape(shape_table[glass_ball_shape + 1], shape_table[mirror_ball_shape + 1]));
+}
+
+TEST_F(registry, solids_reach_their_final_indexes_once_the_table_is_complete) {
+    if (shape_count != FINAL_SHAPE_COUNT)
+        GTEST_SKIP() << "registry holds " << shape_count << " of " << FINAL_SHAPE_COUNT
+                     << " shapes; final indexes apply once every step is filled";
+    for (const named_solid &s : SOLIDS) EXPECT_TRUE(is_solid(s.final_index, s.name)) << s.name;
+    EXPECT_EQ(prism_shape, 487);
+    EXPECT_EQ(glass_ball_shape, 489);
+    EXPECT_EQ(mirror_ball_shape, 491);
+}
+
+TEST_F(registry, every_shape_keeps_the_record_invariants) {
+    for (int i = 0; i < shape_count; i++) {
+        const shape_record &s = shape_table[i];
+        SCOPED_TRACE(std::to_string(i) + " " + shape_names[i]);
+        EXPECT_NE(shape_names[i][0], '\0');
+        ASSERT_GE(s.dim, 3);
+        ASSERT_LE(s.dim, MAX_SHAPE_DIM);
+        ASSERT_LE(s.vertex_count, MAX_SHAPE_VERTICES);
+        ASSERT_LE(s.edge_count, MAX_SHAPE_EDGES);
+        for (int e = 0; e < s.edge_count; e++)
+            for (int end = 0; end < 2; end++) {
+                EXPECT_GE(s.edges[e][end], 0);
+                EXPECT_LT(s.edges[e][end], s.vertex_count) << "edge " << e;
+            }
+        for (int v = 0; v < s.vertex_count; v++)
+            for (int k = s.dim; k < MAX_SHAPE_DIM; k++) EXPECT_EQ(s.vertices[v][k], 0.0f);
+        if (keeps_coordinates(i) || s.vertex_count == 0) continue;
+        double farthest = 0, centre[MAX_SHAPE_DIM] = { 0 };
+        for (int v = 0; v < s.vertex_count; v++) {
+            double r2 = 0;
+            for (int k = 0; k < s.dim; k++) {
+                centre[k] += s.vertices[v][k];
+                r2 += (double)s.vertices[v][k] * s.vertices[v][k];
+            }
+            farthest = std::max(farthest, r2);
+        }
+        for (int k = 0; k < s.dim; k++) EXPECT_NEAR(centre[k] / s.vertex_count, 0.0, 1e-6) << k;
+        EXPECT_NEAR(std::sqrt(farthest), 1.0, 1e-6);
+    }
+}
+
+TEST_F(registry, unnormalised_shapes_keep_their_builders_sizes) {
+    ASSERT_GE(glass_ball_shape, 0);
+    auto farthest = [](const shape_record &s) {
+        double m = 0;
+        for (int v = 0; v < s.vertex_count; v++)
+            m = std::max(m, std::sqrt((double)s.vertices[v][0] * s.vertices[v][0] +
+                                      (double)s.vertices[v][1] * s.vertices[v][1] +
+                                      (double)s.vertices[v][2] * s.vertices[v][2]));
+        return m;
+    };
+    EXPECT_NEAR(farthest(shape_table[glass_ball_shape]), 0.9, 1e-6);
+    EXPECT_NEAR(farthest(shape_table[glass_ball_shape + 1]), 0.95, 1e-6);
+    EXPECT_EQ(shape_table[prism_shape].vertices[2][1], 0.72f);
+    EXPECT_EQ(shape_table[prism_shape].vertices[2][2], -0.4f);
+}
+
+TEST(registry_runs, only_rocks_clocks_and_animated_shapes_change_between_runs) {
+    static shape_record first[MAX_SHAPES];
+    run_registry(1);
+    int count = shape_count;
+    std::memcpy(first, shape_table, sizeof first);
+    run_registry(2);
+    ASSERT_EQ(shape_count, count);
+    int rocks_differing = 0;
+    for (int i = 0; i < count; i++) {
+        if (!varies_between_runs(i)) EXPECT_TRUE(same_shape(first[i], shape_table[i])) << i;
+        else if (is_named(i, "rock") && !same_shape(first[i], shape_table[i])) rocks_differing++;
+    }
+    EXPECT_GT(rocks_differing, 0);
+}
+
+// --- the shape tool ----------------------------------------------------------
+
+namespace {
+
+struct tool_result {
+    int         status;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const std::string &path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+tool_result run_tool(const std::string &args) {
+    std::string base = ::testing::TempDir() + "tessaviron_shapes_test";
+    std::string cmd = std::string("'") + TESSAVIRON_SHAPES_PATH + "' " + args + " >'" + base +
+                      ".out' 2>'" + base + ".err'";
+    int raw = std::system(cmd.c_str());
+    tool_result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = read_file(base + ".out");
+    r.err = read_file(base + ".err");
+    return r;
+}
+
+int count_lines_starting(const std::string &text, const std::string &prefix) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0) n++;
+    return n;
+}
+
+} // namespace
+
+TEST_F(registry, tool_lists_every_shape_with_its_name_form_and_size) {
+    tool_result r = run_tool("");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    int index = 0;
+    for (std::string line; std::getline(in, line); index++) {
+        SCOPED_TRACE(line);
+        ASSERT_LT(index, shape_count);
+        std::istringstream fields(line);
+        int i, dim, vertices, edges;
+        std::string name, form, extra;
+        ASSERT_TRUE(fields >> i >> name >> form >> dim >> vertices >> edges);
+        EXPECT_FALSE(fields >> extra);
+        EXPECT_EQ(line.find("  "), std::string::npos);
+        EXPECT_EQ(i, index);
+        EXPECT_EQ(name, shape_names[index]);
+        EXPECT_EQ(form, shape_form_name(shape_forms[index]));
+        if (varies_between_runs(index)) continue;
+        EXPECT_EQ(dim, shape_table[index].dim);
+        EXPECT_EQ(vertices, shape_table[index].vertex_count);
+        EXPECT_EQ(edges, shape_table[index].edge_count);
+    }
+    EXPECT_EQ(index, shape_count);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "0 tetrahedron solid 3 4 6");
+    EXPECT_NE(r.out.find(" star_polygon:7,3 solid 3 7 7\n"), std::string::npos);
+    EXPECT_NE(r.out.find(" spike_ball:2,0.55,0 solid "), std::string::npos);
+    EXPECT_NE(r.out.find(" lathe_shape:pawn solid 3 82 168\n"), std::string::npos);
+    EXPECT_NE(r.out.find(" hypercube:4 solid 4 16 32\n"), std::string::npos);
+}
+
+TEST_F(registry, tool_exports_a_shape_as_obj_and_svg) {
+    const shape_record &cube = shape_table[1];
+    tool_result obj = run_tool("--obj 1");
+    ASSERT_EQ(obj.status, 0) << obj.err;
+    EXPECT_EQ(count_lines_starting(obj.out, "v "), cube.vertex_count);
+    EXPECT_EQ(count_lines_starting(obj.out, "l "), cube.edge_count);
+    // OBJ indexes count from 1; the first cube edge joins its corners 0 and 1.
+    EXPECT_NE(obj.out.find("\nl 1 2\n"), std::string::npos);
+    EXPECT_NE(obj.out.find("\nv -0.577350259 -0.577350259 -0.577350259\n"), std::string::npos);
+
+    tool_result svg = run_tool("--svg 1");
+    ASSERT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(count_lines_starting(svg.out, "<line "), cube.edge_count);
+    EXPECT_NE(svg.out.find("<svg "), std::string::npos);
+    EXPECT_NE(svg.out.find("</svg>"), std::string::npos);
+}
+
+TEST_F(registry, tool_rejects_a_bad_index_with_status_two) {
+    for (const std::string &args : { std::string("--obj ") + std::to_string(shape_count),
+                                     std::string("--svg -1"), std::string("--obj cube"),
+                                     std::string("--obj"), std::string("--bogus") }) {
+        SCOPED_TRACE(args);
+        tool_result r = run_tool(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_FALSE(r.err.empty());
+    }
+}

@@ -1,0 +1,134 @@
+// The screensaver: its command line, the cursor rule, and the real program
+// under X ending on a key, a click or a mouse move without touching the
+// settings file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+#include "app/saver.h"
+#include "e2e_util.h"
+
+namespace {
+
+TEST(saver_switch, first_argument_picks_run_configure_or_preview) {
+    struct switch_case { const char *arg; saver_command expected; };
+    const switch_case cases[] = {
+        {nullptr,   SAVER_RUN},       {"/s", SAVER_RUN},       {"/S", SAVER_RUN},
+        {"-s",      SAVER_RUN},       {"abc", SAVER_RUN},      {"/", SAVER_RUN},
+        {"",        SAVER_RUN},       {"/x", SAVER_RUN},
+        {"/c",      SAVER_CONFIGURE}, {"-C", SAVER_CONFIGURE}, {"/c:1234", SAVER_CONFIGURE},
+        {"/p",      SAVER_PREVIEW},   {"-P", SAVER_PREVIEW},
+    };
+    for (const switch_case &c : cases)
+        EXPECT_EQ(parse_saver_switch(c.arg), c.expected) << (c.arg ? c.arg : "(none)");
+}
+
+TEST(saver_cursor_rule, threshold_counts_from_the_first_position) {
+    saver_cursor_record c = {0, 0, 0};
+    EXPECT_FALSE(saver_cursor_moved(&c, 5000, -300)) << "the first event never ends the run";
+    EXPECT_FALSE(saver_cursor_moved(&c, 5006, -306)) << "6 pixels on each axis";
+    EXPECT_FALSE(saver_cursor_moved(&c, 4994, -294));
+    EXPECT_TRUE(saver_cursor_moved(&c, 5006.5, -300)) << "6.5 pixels on one axis";
+
+    saver_cursor_record drift = {0, 0, 0};
+    saver_cursor_moved(&drift, 100, 100);
+    bool ended = false;
+    for (int step = 1; step <= 10 && !ended; step++)
+        ended = saver_cursor_moved(&drift, 100, 100 + step);
+    EXPECT_TRUE(ended) << "slow drift adds up against the first position";
+}
+
+struct saver_run : ::testing::Test {
+    std::string home;
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+        home = make_temp_dir();
+    }
+    void TearDown() override { remove_tree(home); }
+    std::string settings_file() const { return home + "/.tessaviron"; }
+    child_process start(const std::vector<std::string> &args) {
+        return start_program(TESSAVIRON_SAVER_PATH, args, {"HOME=" + home, "USERPROFILE="}, home);
+    }
+};
+
+// Repeats an input action until the saver exits (an event sent while it is
+// still starting can be lost); returns the exit status.
+template <typename action>
+int end_with(child_process *p, action act) {
+    for (int attempt = 0; attempt < 20; attempt++) {
+        act();
+        int status = wait_for_exit_or_running(p, 3);
+        if (status != -2) return status;
+    }
+    return wait_for_exit(p, 0);
+}
+
+TEST_F(saver_run, covers_the_screen_and_ends_on_a_key_leaving_the_file_alone) {
+    const std::string text = "# hand-written\nspeed=-20\nmag_count=3\n";
+    write_file(settings_file(), text);
+    child_process p = start({"/s"});
+    unsigned long w = find_program_window(p.pid, 60);
+    ASSERT_NE(w, 0u);
+    std::string screen = run_capture("xdotool getdisplaygeometry");
+    window_box box = window_geometry(w);
+    EXPECT_EQ(std::to_string(box.width) + " " + std::to_string(box.height) + "\n", screen);
+    int status = end_with(&p, [&] {
+        run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L");
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(settings_file()), text) << "the saver never writes the settings";
+}
+
+TEST_F(saver_run, ends_on_a_click_and_creates_no_settings_file) {
+    child_process p = start({});
+    ASSERT_NE(find_program_window(p.pid, 60), 0u);
+    EXPECT_EQ(end_with(&p, [] { run_capture("xdotool click 1"); }), 0);
+    EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+}
+
+TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {
+    child_process p = start({"-s"});
+    ASSERT_NE(find_program_window(p.pid, 60), 0u);
+    int status = end_with(&p, [] {
+        run_capture("xdotool mousemove 300 300; sleep 0.2; xdotool mousemove 310 300");
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(saver_run, preview_exits_at_once) {
+    child_process p = start({"/p", "1234"});
+    EXPECT_EQ(wait_for_exit(&p, 30), 0);
+    EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+}
+
+TEST_F(saver_run, configure_shows_the_box_until_dismissed) {
+    child_process p = start({"/c"});
+    // The dialog program's window (not a scene window of another program).
+    std::string id;
+    for (int i = 0; i < 200 && id.empty(); i++) {
+        std::string ids = run_capture(
+            "xdotool search --onlyvisible --classname '^(xmessage|zenity|kdialog)$' 2>/dev/null");
+        size_t start = 0;
+        while (id.empty() && start < ids.size()) {
+            size_t end = ids.find('\n', start);
+            std::string one = ids.substr(start, end - start);
+            if (run_capture("xdotool getwindowname " + one + " 2>/dev/null") == "Tessaviron\n") id = one;
+            start = end == std::string::npos ? ids.size() : end + 1;
+        }
+        if (id.empty()) sleep_seconds(0.1);
+    }
+    if (id.empty()) {
+        int status = wait_for_exit(&p, 30);
+        std::string err = read_file(p.err_path);
+        if (status == 0 && err.find("Tessaviron screensaver.") != std::string::npos)
+            GTEST_SKIP() << "no dialog program installed: the text went to standard error";
+        FAIL() << "no information box appeared";
+    }
+    unsigned long box = std::stoul(id);
+    EXPECT_EQ(wait_for_exit_or_running(&p, 0.5), -2) << "the box is modal: the saver waits";
+    int status = end_with(&p, [&] { send_keys(box, {"Return"}); });
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
