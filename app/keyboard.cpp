@@ -89,21 +89,16 @@ float step_hue(float hue, float delta) {
     return h;
 }
 
-static int clamp_body_count(int n) {
-    if (n > MAX_BODIES) return MAX_BODIES;
-    if (n <= 0) return 1;
-    return n;
-}
-
-int shown_body_count(const settings_record &s) {
-    return clamp_body_count((int)(s.density * (s.render_dist / 140.0f) + 0.5f));
-}
+int shown_body_count(const settings_record &s) { return base_body_count(s.density, s.render_dist); }
 
 int density_after_step(const settings_record &s, int direction) {
     int shown = shown_body_count(s);
     int e = direction > 0 ? shown + 10 : shown - 10;
-    e = clamp_body_count(e);
-    return clamp_body_count((int)(e * (140.0f / s.render_dist) + 0.5f));
+    if (e > MAX_BODIES) e = MAX_BODIES;
+    if (e <= 0) e = 1;
+    int density = (int)(e * (140.0 / s.render_dist) + 0.5);
+    if (density > MAX_BODIES) return MAX_BODIES;
+    return density <= 0 ? 1 : density;
 }
 
 key_follow_up apply_key_action(int key) {

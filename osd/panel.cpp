@@ -6,13 +6,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "app/keyboard.h"
 #include "field/body_field.h"
 #include "osd/stroke_font.h"
 #include "render/glow.h"
+#include "render/wireframe_maths.h"
 
 static const char *on_off(int flag) { return flag ? "ON" : "OFF"; }
 
@@ -94,25 +94,6 @@ const float *fps_colour(float fps) {
     return fps < 55.0f ? low : good;
 }
 
-// Full-value colour of a hue in degrees and a saturation.
-static void panel_hsv(float hue, float sat, float *r, float *g, float *b) {
-    float h = std::fmod(hue, 360.0f);
-    if (h < 0) h += 360.0f;
-    float k = sat;
-    float x = k * (1.0f - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1.0f));
-    float m = 1.0f - sat;
-    float c[3];
-    if (h < 60)       { c[0] = k; c[1] = x; c[2] = 0; }
-    else if (h < 120) { c[0] = x; c[1] = k; c[2] = 0; }
-    else if (h < 180) { c[0] = 0; c[1] = k; c[2] = x; }
-    else if (h < 240) { c[0] = 0; c[1] = x; c[2] = k; }
-    else if (h < 300) { c[0] = x; c[1] = 0; c[2] = k; }
-    else              { c[0] = k; c[1] = 0; c[2] = x; }
-    *r = c[0] + m;
-    *g = c[1] + m;
-    *b = c[2] + m;
-}
-
 // Pixel coordinates with y up; saves every state the overlays change.
 static void begin_overlay(int w, int h) {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
@@ -157,11 +138,8 @@ void draw_settings_panel(int w, int h, double now, double last_activity) {
     glEnd();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
-    float r, g, b;
-    panel_hsv(settings.hue, 0.35f, &r, &g, &b);
-    r *= s;
-    g *= s;
-    b *= s;
+    rgb_colour text_colour = hsv_to_rgb(settings.hue, 0.35f);
+    float r = text_colour.r * s, g = text_colour.g * s, b = text_colour.b * s;
     glColor4f(r, g, b, s);
     glLineWidth(2.4f);
     draw_text("- TESSAVIRON -", 22.0f, top - 13.0f, 16.0f);

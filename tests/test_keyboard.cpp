@@ -22,7 +22,10 @@ protected:
         body_field.cycle_counter = 17;
         last_activity_time = -1000.0;
     }
-    void TearDown() override { settings = default_settings; }
+    void TearDown() override {
+        settings = default_settings;
+        body_field_reset();
+    }
 };
 
 void press(int key, int action = GLFW_PRESS) { on_key(nullptr, key, 0, action, 0); }
@@ -163,9 +166,15 @@ TEST_F(keyboard_test, density_steps_move_the_shown_count_by_ten) {
         press(c.key);
         EXPECT_EQ(settings.density, c.after) << "key " << c.key << " at " << c.render_dist;
     }
-    settings.render_dist = 1520.0f;
-    settings.density = 663;
-    EXPECT_EQ(shown_body_count(settings), 7198);
+    EXPECT_EQ(shown_body_count(settings), 7198);   // the 663 above, at 1520
+
+    // "+" applies the new count at once, "-" leaves it to the next frame.
+    settings = default_settings;
+    body_field_reset();
+    press(GLFW_KEY_EQUAL);
+    EXPECT_EQ(body_field.live_count, 60);
+    press(GLFW_KEY_MINUS);
+    EXPECT_EQ(body_field.live_count, 60);
 }
 
 TEST_F(keyboard_test, switches_flip_and_n_restarts_the_shape_cycle) {

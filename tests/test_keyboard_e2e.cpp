@@ -1,9 +1,15 @@
 // The real app under X, driven with key presses: keys change the settings
 // file written on Esc, the key help reaches standard output, and the
-// fullscreen toggle returns the window to its place and size. Keys go to the
-// app's own window (not to whichever window has the focus), so apps of other
-// tests on the same display are not disturbed.
+// fullscreen toggle returns the window to its place and size. Each test runs
+// its own X server: tests that run side by side on one display take the
+// focus from each other and a full-screen window covers theirs, so key
+// presses would land in the wrong app.
 #include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -24,19 +30,57 @@ namespace {
 class keyboard_e2e_test : public ::testing::Test {
 protected:
     std::string   home;
+    std::string   shared_display;   // DISPLAY before the test
+    child_process xserver;
     child_process app;
     unsigned long window = 0;
 
     void SetUp() override {
         if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xdotool is needed to drive the app";
+        std::string xvfb = run_capture("command -v Xvfb");
+        while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
+        if (xvfb.empty() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Xvfb and xdotool are needed to drive the app";
         home = make_temp_dir();
+        shared_display = std::getenv("DISPLAY");
+        ASSERT_TRUE(start_private_display(xvfb)) << "no private X server could be started";
     }
 
     void TearDown() override {
         if (app.pid > 0) wait_for_exit(&app, 0);   // kills an app still running
+        if (xserver.pid > 0) {
+            kill(xserver.pid, SIGTERM);             // lets it remove its lock file
+            wait_for_exit(&xserver, 10);
+        }
+        if (!shared_display.empty()) setenv("DISPLAY", shared_display.c_str(), 1);
         remove_tree(home);
+    }
+
+    // Starts Xvfb on a free display number and points DISPLAY at it, so the
+    // app, xdotool and the window queries all use it.
+    bool start_private_display(const std::string &xvfb) {
+        int first = 200 + (int)(getpid() % 300);
+        for (int n = first; n < first + 40; ++n) {
+            std::string num = std::to_string(n), name = ":" + num;
+            struct stat st;
+            if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
+            if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
+            xserver = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                    {}, home);
+            for (int i = 0; i < 100 && wait_for_exit_or_running(&xserver, 0) == -2; ++i) {
+                Display *dpy = XOpenDisplay(name.c_str());
+                if (dpy) {
+                    XCloseDisplay(dpy);
+                    sleep_seconds(0.2);   // a server that lost the number to another one ends now
+                    if (wait_for_exit_or_running(&xserver, 0) != -2) break;
+                    setenv("DISPLAY", name.c_str(), 1);
+                    return true;
+                }
+                sleep_seconds(0.1);
+            }
+            if (xserver.pid > 0) wait_for_exit(&xserver, 0);
+        }
+        return false;
     }
 
     void start_app() {
@@ -45,9 +89,11 @@ protected:
         ASSERT_NE(window, 0u) << "no window titled Tessaviron";
     }
 
-    // xdotool key names, delivered to the app's window.
+    // xdotool key names, typed into the app's window. Always through the
+    // focus: GLFW drops a press whose time stamp runs backwards, which happens
+    // when xdotool mixes sent events (stamped 0) with typed ones.
     void keys(const std::string &names) {
-        run_capture("xdotool key --window " + std::to_string(window) + " --delay 30 " + names);
+        run_capture("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 30 " + names);
     }
 
     // Polls the window until it has the size (a minute at most); returns its box.
@@ -71,9 +117,6 @@ protected:
 
     void quit_app() {
         keys("Escape");
-        // The release of a key that closed the window can fail, leaving the
-        // key down in the server (see send_keys); release it for sure.
-        run_capture("xdotool keyup Escape 2>&1");
         EXPECT_EQ(wait_for_exit(&app, 60), 0) << "the app did not end cleanly on Esc";
     }
 
