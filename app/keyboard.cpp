@@ -22,21 +22,21 @@ struct float_step_key {
 };
 
 static const float_step_key float_step_keys[] = {
-    // key                  field                          delta    lo     hi
-    {GLFW_KEY_PAGE_UP,   &settings_record::speed,        2.5f, -100.0f,  100.0f},
-    {GLFW_KEY_PAGE_DOWN, &settings_record::speed,       -2.5f, -100.0f,  100.0f},
-    {GLFW_KEY_E,         &settings_record::tumble,       2.5f,    0.0f,  100.0f},
-    {GLFW_KEY_Q,         &settings_record::tumble,      -2.5f,    0.0f,  100.0f},
-    {GLFW_KEY_T,         &settings_record::tumble_var,   5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_Y,         &settings_record::tumble_var,  -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_X,         &settings_record::render_dist, 10.0f,   40.0f, 1520.0f},
-    {GLFW_KEY_Z,         &settings_record::render_dist,-10.0f,   40.0f, 1520.0f},
-    {GLFW_KEY_C,         &settings_record::hue_cycle,    5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_V,         &settings_record::hue_cycle,   -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_O,         &settings_record::glow,         5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_L,         &settings_record::glow,        -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_G,         &settings_record::flicker,      5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_H,         &settings_record::flicker,     -5.0f,    0.0f,  100.0f},
+    // key               field                            step      low     high
+    {GLFW_KEY_PAGE_UP,   &settings_record::speed,         2.5f, -100.0f,  100.0f},
+    {GLFW_KEY_PAGE_DOWN, &settings_record::speed,        -2.5f, -100.0f,  100.0f},
+    {GLFW_KEY_E,         &settings_record::tumble,        2.5f,    0.0f,  100.0f},
+    {GLFW_KEY_Q,         &settings_record::tumble,       -2.5f,    0.0f,  100.0f},
+    {GLFW_KEY_T,         &settings_record::tumble_var,    5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_Y,         &settings_record::tumble_var,   -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_X,         &settings_record::render_dist,  10.0f,   40.0f, 1520.0f},
+    {GLFW_KEY_Z,         &settings_record::render_dist, -10.0f,   40.0f, 1520.0f},
+    {GLFW_KEY_C,         &settings_record::hue_cycle,     5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_V,         &settings_record::hue_cycle,    -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_O,         &settings_record::glow,          5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_L,         &settings_record::glow,         -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_G,         &settings_record::flicker,       5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_H,         &settings_record::flicker,      -5.0f,    0.0f,  100.0f},
 };
 
 // Keys that move a lens count by one within 0..1000.
@@ -47,7 +47,7 @@ struct count_step_key {
 };
 
 static const count_step_key count_step_keys[] = {
-    // key            field                           delta
+    // key       field                           step
     {GLFW_KEY_B, &settings_record::mag_count,     1},
     {GLFW_KEY_P, &settings_record::mag_count,    -1},
     {GLFW_KEY_1, &settings_record::glass_count,   1},
