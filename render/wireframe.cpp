@@ -61,14 +61,13 @@ static void bind_element_buffer(GLuint name) {
     array_state.element_buffer = name;
 }
 
-// Sets GL to a known state (no vertex array, no buffers) and the record with it.
+// Sets GL and the record to no bound buffers and the given vertex-array state,
+// whatever other passes left behind.
 static void reset_array_state(bool vertex_array_on) {
     if (vertex_array_on) glEnableClientState(GL_VERTEX_ARRAY);
     else                 glDisableClientState(GL_VERTEX_ARRAY);
-    if (gl_ext.bind_buffer) {
-        gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
-        gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
+    gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
+    gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     array_state = {vertex_array_on, 0, 0};
 }
 

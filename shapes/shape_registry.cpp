@@ -3,7 +3,9 @@
 // order in which shape cycling shows the shapes.
 #include "shapes/shape_registry.h"
 
+#include "shapes/animated_shapes.h"
 #include "shapes/catalogue.h"
+#include "shapes/clock_shapes.h"
 #include "shapes/fixed_solids.h"
 #include "shapes/hand_solids.h"
 #include "shapes/shape_names.h"
@@ -133,8 +135,7 @@ void shape_registry() {
         add_solid(build_elongated_bipyramid, "elongated_bipyramid", n);
     for (int n : { 12, 16, 24 }) add_solid(build_star_burst, "star_burst", n);   // step 21
     register_catalogue_rows(20, 29, false);      // step 22
-    // step 23: the four clock slots (analog_clock, digital_clock): not wired
-    //          here yet; they take the next four indexes.
+    reserve_clock_shapes();                      // step 23: the four clocks
     register_catalogue_rows(30, 42, false);      // step 24
     register_catalogue_rows(43, 43, true);       // step 25: drawn flat
     add_solid(build_electron_atom, "electron_atom");              // step 26
@@ -184,26 +185,26 @@ void shape_registry() {
     register_catalogue_rows(157, 157, true);
     add_solid(build_double_helix, "double_helix");
     register_catalogue_rows(158, 158, true);
-    // step 43: ten animated slots, each reserved just before its flat row:
-    //          (animated slot: pulsing_icosahedron)
+    // step 43: ten animated slots, each reserved just before its flat row
+    reserve_animated_figure(0);                  //   pulsing_icosahedron
     register_catalogue_rows(159, 159, true);
-    //          (animated slot: twisting_cube)
+    reserve_animated_figure(1);                  //   twisting_cube
     register_catalogue_rows(160, 160, true);
-    //          (animated slot: spinning_top)
+    reserve_animated_figure(2);                  //   spinning_top
     register_catalogue_rows(161, 161, true);
-    //          (animated slot: dreidel)
+    reserve_animated_figure(3);                  //   dreidel
     register_catalogue_rows(162, 162, true);
-    //          (animated slot: lighthouse)
+    reserve_animated_figure(4);                  //   lighthouse
     register_catalogue_rows(163, 163, true);
-    //          (animated slot: blinking_eye)
+    reserve_animated_figure(5);                  //   blinking_eye
     register_catalogue_rows(164, 164, true);
-    //          (animated slot: chewing_head)
+    reserve_animated_figure(6);                  //   chewing_head
     register_catalogue_rows(165, 165, true);
-    //          (animated slot: chattering_teeth)
+    reserve_animated_figure(7);                  //   chattering_teeth
     register_catalogue_rows(166, 166, true);
-    //          (animated slot: octopus)
+    reserve_animated_figure(8);                  //   octopus
     register_catalogue_rows(167, 167, true);
-    //          (animated slot: jellyfish)
+    reserve_animated_figure(9);                  //   jellyfish
     register_catalogue_rows(168, 168, true);
     register_catalogue_rows(169, 203, false);    // step 44
     add_solid(build_coil, "coil");                                // step 45
@@ -220,20 +221,20 @@ void shape_registry() {
     mirror_ball_shape = shape_count;                              // step 48
     add_solid(build_lens_sphere, "lens_sphere");
     add_solid(build_lens_ring, "lens_ring");
-    // step 49: six animated slots, each reserved just before its flat row:
-    //          (animated slot: swimming_fish)
+    // step 49: six animated slots, each reserved just before its flat row
+    reserve_animated_figure(10);                 //   swimming_fish
     register_catalogue_rows(207, 207, true);
-    //          (animated slot: snipping_scissors)
+    reserve_animated_figure(11);                 //   snipping_scissors
     register_catalogue_rows(208, 208, true);
-    //          (animated slot: flickering_flame)
+    reserve_animated_figure(12);                 //   flickering_flame
     register_catalogue_rows(209, 209, true);
-    //          (animated slot: lighter)
+    reserve_animated_figure(13);                 //   lighter
     register_catalogue_rows(210, 210, true);
-    //          (animated slot: meshing_gears)
+    reserve_animated_figure(14);                 //   meshing_gears
     register_catalogue_rows(211, 211, true);
-    //          (animated slot: spinning_fan)
+    reserve_animated_figure(15);                 //   spinning_fan
     register_catalogue_rows(212, 212, true);
-    // step 50: first pass of the animated shapes at time 0 (not wired yet)
+    update_animated_shapes(0.0f);                // step 50: first poses
     add_solid(build_simplex, "simplex", 5);                       // step 51
     for (int d : { 4, 5, 6 }) add_solid(build_hypercube, "hypercube", d);            // step 52
     for (int d : { 4, 5, 6 }) add_solid(build_cross_polytope, "cross_polytope", d);  // step 53

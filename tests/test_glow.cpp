@@ -302,35 +302,90 @@ TEST_F(GlowGl, IncompleteLevelFallsBackToLegacyGlowForGood) {
     EXPECT_GT(p.glow_factor, 0.001f);
 }
 
-TEST_F(GlowGl, LegacyGlowIssuesEightBatchesAtTheBoundedWidth) {
-    static shape_record square;
-    square = {};
-    square.dim = 3;
-    square.vertex_count = 4;
-    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int i = 0; i < 4; i++) {
-        square.vertices[i][0] = corners[i][0];
-        square.vertices[i][1] = corners[i][1];
-        square.edges[i][0] = i;
-        square.edges[i][1] = (i + 1) % 4;
-    }
-    square.edge_count = 4;
+// A unit square in the xy-plane as shape 0 of a fresh table.
+const shape_record *make_square_shape() {
+    shape_table_reset();
+    shape_record *square = &shape_table[shape_append()];
+    shape_add_vertex(square, -1, -1, 0);
+    shape_add_vertex(square, 1, -1, 0);
+    shape_add_vertex(square, 1, 1, 0);
+    shape_add_vertex(square, -1, 1, 0);
+    for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
+    return square;
+}
 
+TEST_F(GlowGl, LegacyGlowIssuesEightBatchesAtTheBoundedWidth) {
+    const shape_record *square = make_square_shape();
     frame_params.glow_factor = 0.45f;
     max_line_width = 255.0f;
     gl_state_snapshot before = read_gl_state();
     reset_frame_counters();
-    legacy_glow(&square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
-    EXPECT_EQ(frame_counters.batches, 8);
+    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
+    EXPECT_EQ(frame_counters.batches, 8u);
+    EXPECT_EQ(frame_counters.verts, 8u * 2 * 4);
     expect_same_state(before, read_gl_state());
     GLfloat width = 0;
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, legacy_glow_width_limit) << "widest passes are bounded on wide-line drivers";
 
     max_line_width = 7.5f;
-    legacy_glow(&square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
+    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 7.5f) << "a narrower implementation maximum is used as it is";
+    shape_table_reset();
+}
+
+// One body drawn with each glow: nine batches and a glow beside its edges
+// with the legacy glow, one batch with bloom (which glows later, over the
+// whole frame), and neither glow at glow 0.
+TEST_F(GlowGl, BodiesGetNineBatchesWithLegacyGlowAndOneWithBloom) {
+    make_square_shape();
+    settings_record s = default_settings;
+    s.flicker = 0.0f;
+    body b = {};
+    b.shape = 0;
+    b.pos[2] = 20.0f;
+    b.size = 4.0f;
+    b.axis[2] = 1.0f;
+    b.fade_in = 1.0f;
+    b.lens_base = -1;
+    max_line_width = 255.0f;
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glFrustum(-0.5 * window_w / window_h, 0.5 * window_w / window_h, -0.5, 0.5, 1.0, 300.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // The square's right edge lands at x = cx + 0.2 * window_h.
+    const int cx = window_w / 2, cy = window_h / 2;
+    const int edge_x = cx + window_h / 5;
+    const int beside_edge_x = edge_x + 2;
+
+    struct glow_case {
+        const char *name;
+        float       glow;
+        int         bloom_mode;
+        unsigned    batches;
+        bool        glow_beside_edge;
+    };
+    const glow_case cases[] = {
+        {"legacy glow", 45.0f, 0, 9, true},
+        {"bloom",       45.0f, 1, 1, false},
+        {"no glow",     0.0f,  0, 1, false},
+    };
+    for (const glow_case &c : cases) {
+        s.glow = c.glow;
+        frame_params = compute_frame_params(s, 0.016f, bloom_available, c.bloom_mode);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        reset_frame_counters();
+        draw_body(b, s, frame_params);
+        EXPECT_EQ(frame_counters.drawn, 1u) << c.name;
+        EXPECT_EQ(frame_counters.batches, c.batches) << c.name;
+        EXPECT_GT(pixel_brightness(edge_x, cy), 400) << c.name << ": the edge itself";
+        EXPECT_EQ(pixel_brightness(beside_edge_x, cy) > 0, c.glow_beside_edge) << c.name;
+    }
+    shape_table_reset();
 }
 
 }  // namespace
