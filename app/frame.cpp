@@ -23,6 +23,8 @@
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
+bool use_settings_file = true;
+
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
@@ -34,7 +36,7 @@ static GLFWwindow *create_window() {
 int program_startup() {
     seed_rand15((unsigned)std::time(nullptr));
     shape_registry();
-    load_settings();
+    if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
     if (!glfwInit()) {
@@ -136,8 +138,10 @@ void draw_frame(double now) {
     if (clock_slots[0] >= 0) update_clock_shapes();
     update_animated_shapes((float)now);
 
-    // 13. The bodies.
+    // 13. The bodies: the field moves, recycles and lists them, the renderer
+    // culls and draws the ordinary ones inside the vertex-array bracket.
     run_body_loop();
+    draw_field_bodies(settings, frame_params);
 
     // 14. Bloom.
     if (frame_params.bloom_now) bloom_chain(w, h, frame_params.glow_factor);
@@ -145,7 +149,9 @@ void draw_frame(double now) {
     // 15. Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
-        draw_lens_passes(w, h);
+        if (magnifier_list.count > 0) draw_magnifiers(magnifier_list.count, w, h);
+        if (glass_list.count > 0) draw_glass_balls(glass_list.count, w, h);
+        if (mirror_list.count > 0) draw_mirror_balls(mirror_list.count, w, h);
     }
 
     // 16-17. Overlays (app only).
@@ -167,7 +173,7 @@ bool program_running() {
 }
 
 void program_shutdown() {
-    if (!saver_mode) save_settings();
+    if (!saver_mode && use_settings_file) save_settings();
     glfwDestroyWindow(app_window);
     app_window = nullptr;
     glfwTerminate();

@@ -1,6 +1,10 @@
 // Start-up, the frame loop and exit, shared by the app and the screensaver.
 #pragma once
 
+// When false the settings file is neither read at start-up nor written at
+// exit (the benchmark runs from the settings it is given).
+extern bool use_settings_file;
+
 // Runs the start-up sequence up to the first frame. Returns 0, or 1 after
 // printing the failure when GLFW or the window cannot be set up.
 int  program_startup();

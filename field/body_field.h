@@ -1,7 +1,11 @@
-// The body field: the flying bodies, their spawning, motion and count.
+// The body field: the flying bodies, their spawning, motion and count, and the
+// per-frame lists the renderer draws from. No GL here; the renderer culls and
+// draws the bodies this loop leaves in `draw_candidates`.
 #pragma once
 
 #include <cstdint>
+
+#include "app/settings.h"
 
 constexpr int MAX_BODIES = 7200;
 
@@ -24,18 +28,61 @@ struct body_field_record {
     int32_t cycle_counter;   // next shape index in cycle_shapes mode
 };
 
-struct lens_list {
+// Body slot indexes collected during one body loop.
+struct slot_list {
     int32_t slots[MAX_BODIES];
     int32_t count;
 };
+typedef slot_list lens_list;
 
 extern body_field_record body_field;
 extern lens_list         magnifier_list;
 extern lens_list         glass_list;
 extern lens_list         mirror_list;
+// The ordinary bodies that stayed in the sphere this frame, in slot order:
+// the renderer tests each against the view volume and draws it.
+extern slot_list         draw_candidates;
 
-// Matches the live body count to the density, render distance and lens counts.
+// End (exclusive) of each lens range at the front of the slots: magnifiers
+// are slots [0, magnifier_end), glass balls [magnifier_end, glass_end),
+// mirror balls [glass_end, mirror_end).
+struct lens_ranges {
+    int magnifier_end;
+    int glass_end;
+    int mirror_end;
+};
+
+// What the body loop reads besides the bodies.
+struct body_motion {
+    float step;            // seconds of motion this frame
+    float approach_speed;  // world units per second by which depth decreases
+    float tumble_rate;     // base spin, radians per second
+    float spin_spread;     // exponent scale of the spin multiplier
+    int   paused;          // motion and spin stop, fading and recycling go on
+};
+
+lens_ranges compute_lens_ranges(const settings_record &s, int magnifier_first,
+                                int glass_first, int mirror_first);
+// Ordinary bodies for the density and render distance: the density is the
+// count at render distance 140 and scales linearly; 1..7200.
+int   base_body_count(int density, float render_dist);
+// Factor on the base tumble rate: 4^(spin_spread * spin_bias).
+float spin_multiplier(float spin_spread, float spin_bias);
+
+// (Re)initialises slot `slot` from the settings. Fresh bodies go anywhere in
+// the sphere at full opacity; recycled ones enter on the far cap faded out.
+// The new position avoids slots 0..count-1 other than `slot` itself, with
+// up to 80 attempts.
+void spawn_body(body_field_record *f, int slot, int fresh, int count, const settings_record &s);
+// Matches the live slots to the settings: lens ranges first, then the
+// ordinary bodies; slots beyond the count keep their state for later.
+void sync_bodies(body_field_record *f, const settings_record &s);
+// Moves, fades in and recycles the live bodies (beyond `render_dist` of the
+// settings); rebuilds the lens lists and `draw_candidates`.
+void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s);
+
+// The global field with the live settings and frame parameters.
 void sync_body_count();
-// Moves, fades in and recycles every live body, lists the lens bodies and
-// draws every other body that may be visible.
 void run_body_loop();
+// Empties the field and its lists (start-up state; tests and benchmarks).
+void body_field_reset();

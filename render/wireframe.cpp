@@ -1,9 +1,251 @@
-// Wireframe body drawing: not built yet.
+// Wireframe body drawing: the per-shape buffers made at start-up, the one
+// place that changes the vertex-array state and buffer bindings, draw_body
+// with its prism overlay, and draw_edges.
 #include "render/wireframe.h"
+
+#include <GL/gl.h>
+
+#include <cstring>
+
+#include "render/frustum.h"
+#include "render/gl_entry_points.h"
+#include "render/glow.h"
 
 frame_counters_record frame_counters = {0, 0, 0};
 bool                  vbo_available = false;
 
-void prepare_shape_buffers() {}
+// Per-shape buffer state, for the shapes present when the buffers were made.
+static buffer_mode_kind buffer_modes[MAX_SHAPES];
+static GLuint           element_buffers[MAX_SHAPES];
+static GLuint           vertex_buffers[MAX_SHAPES];
+static GLuint           stream_buffer = 0;
+static int              prepared_shape_count = 0;
 
-void draw_edges(const shape_record *) {}
+// Light-ray colours of the prism overlay, red to violet.
+static const float PRISM_RAY_COLOURS[7][3] = {
+    {1.00f, 0.15f, 0.15f},
+    {1.00f, 0.50f, 0.10f},
+    {1.00f, 0.95f, 0.20f},
+    {0.30f, 0.95f, 0.35f},
+    {0.20f, 0.70f, 1.00f},
+    {0.35f, 0.35f, 1.00f},
+    {0.75f, 0.25f, 1.00f},
+};
+
+// --- Vertex-array state and buffer bindings, changed only through here. ---
+
+struct array_state_record {
+    bool   vertex_array;    // GL_VERTEX_ARRAY client state enabled
+    GLuint array_buffer;    // bound GL_ARRAY_BUFFER
+    GLuint element_buffer;  // bound GL_ELEMENT_ARRAY_BUFFER
+};
+
+static array_state_record array_state = {false, 0, 0};
+
+static void set_vertex_array(bool on) {
+    if (array_state.vertex_array == on) return;
+    if (on) glEnableClientState(GL_VERTEX_ARRAY);
+    else    glDisableClientState(GL_VERTEX_ARRAY);
+    array_state.vertex_array = on;
+}
+
+static void bind_array_buffer(GLuint name) {
+    if (array_state.array_buffer == name) return;
+    gl_ext.bind_buffer(GL_ARRAY_BUFFER, name);
+    array_state.array_buffer = name;
+}
+
+static void bind_element_buffer(GLuint name) {
+    if (array_state.element_buffer == name) return;
+    gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    array_state.element_buffer = name;
+}
+
+// Sets GL and the record to no bound buffers and the given vertex-array state,
+// whatever other passes left behind.
+static void reset_array_state(bool vertex_array_on) {
+    if (vertex_array_on) glEnableClientState(GL_VERTEX_ARRAY);
+    else                 glDisableClientState(GL_VERTEX_ARRAY);
+    gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
+    gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    array_state = {vertex_array_on, 0, 0};
+}
+
+// --- Buffers made once at start-up. ---
+
+// True for shapes whose record is rewritten every frame.
+static bool shape_rebuilt_at_run_time(int shape) {
+    for (int i = 0; i < animated_slot_count; i++)
+        if (animated_slots[i].shape == shape) return true;
+    for (int slot : clock_slots)
+        if (slot == shape) return true;
+    return false;
+}
+
+void prepare_shape_buffers() {
+    if (!buffer_entry_points_found()) return;
+    vbo_available = false;
+    std::memset(buffer_modes, 0, sizeof buffer_modes);
+    std::memset(element_buffers, 0, sizeof element_buffers);
+    std::memset(vertex_buffers, 0, sizeof vertex_buffers);
+    prepared_shape_count = shape_count < MAX_SHAPES ? shape_count : MAX_SHAPES;
+    gl_ext.gen_buffers(1, &stream_buffer);
+
+    static uint16_t indexes[MAX_SHAPE_EDGES * 2];
+    static float    packed[MAX_SHAPE_VERTICES][3];
+    for (int s = 0; s < prepared_shape_count; s++) {
+        const shape_record &shape = shape_table[s];
+        buffer_mode_kind mode = shape.dim != 3               ? BUFFER_STREAMED
+                              : shape_rebuilt_at_run_time(s) ? BUFFER_IMMEDIATE
+                                                             : BUFFER_STATIC;
+        buffer_modes[s] = mode;
+        if (mode == BUFFER_IMMEDIATE) continue;
+
+        int edges = shape.edge_count;
+        for (int e = 0; e < edges; e++) {
+            indexes[2 * e] = (uint16_t)shape.edges[e][0];
+            indexes[2 * e + 1] = (uint16_t)shape.edges[e][1];
+        }
+        gl_ext.gen_buffers(1, &element_buffers[s]);
+        gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[s]);
+        gl_ext.buffer_data(GL_ELEMENT_ARRAY_BUFFER, (ptrdiff_t)edges * 4, indexes, GL_STATIC_DRAW);
+
+        if (mode == BUFFER_STATIC) {
+            int n = shape.vertex_count;
+            for (int v = 0; v < n; v++) {
+                packed[v][0] = shape.vertices[v][0];
+                packed[v][1] = shape.vertices[v][1];
+                packed[v][2] = shape.vertices[v][2];
+            }
+            gl_ext.gen_buffers(1, &vertex_buffers[s]);
+            gl_ext.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[s]);
+            gl_ext.buffer_data(GL_ARRAY_BUFFER, (ptrdiff_t)n * 12, packed, GL_STATIC_DRAW);
+        }
+    }
+    gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
+    gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    array_state.array_buffer = 0;
+    array_state.element_buffer = 0;
+    vbo_available = true;
+}
+
+buffer_mode_kind shape_buffer_mode(int shape) {
+    if (shape < 0 || shape >= prepared_shape_count) return BUFFER_IMMEDIATE;
+    return buffer_modes[shape];
+}
+
+// Shape index of a record in the table, or -1 for a record elsewhere.
+static int shape_index_of(const shape_record *shape) {
+    const shape_record *first = shape_table;
+    const shape_record *end = shape_table + MAX_SHAPES;
+    if (shape < first || shape >= end) return -1;
+    return (int)(shape - first);
+}
+
+// --- The frame bracket and the body passes. ---
+
+void begin_body_drawing() {
+    if (vbo_available) reset_array_state(true);
+}
+
+void end_body_drawing() {
+    if (vbo_available) reset_array_state(false);
+}
+
+void draw_edges(const shape_record *shape) {
+    int edges = shape->edge_count;
+    frame_counters.batches += 1;
+    frame_counters.verts += 2u * (uint32_t)edges;
+
+    if (vbo_available && shape_buffer_mode(shape_index_of(shape)) != BUFFER_IMMEDIATE) {
+        if (edges > 0) glDrawElements(GL_LINES, 2 * edges, GL_UNSIGNED_SHORT, nullptr);
+        return;
+    }
+    if (vbo_available) {
+        set_vertex_array(false);
+        bind_array_buffer(0);
+    }
+    glBegin(GL_LINES);
+    for (int e = 0; e < edges; e++) {
+        int a = shape->edges[e][0], b = shape->edges[e][1];
+        if (a < 0 || b < 0 || a >= MAX_SHAPE_VERTICES || b >= MAX_SHAPE_VERTICES) continue;
+        glVertex3fv(vertex_scratch[a]);
+        glVertex3fv(vertex_scratch[b]);
+    }
+    glEnd();
+    if (vbo_available) set_vertex_array(true);
+}
+
+// Picks the buffer path of the body's shape and fills vertex_scratch unless
+// the shape's vertices already sit in a static buffer.
+static void prepare_body_vertices(const body &b, const shape_record &shape, int index) {
+    buffer_mode_kind mode = vbo_available ? shape_buffer_mode(index) : BUFFER_IMMEDIATE;
+    if (mode == BUFFER_STATIC) {
+        bind_element_buffer(element_buffers[index]);
+        bind_array_buffer(vertex_buffers[index]);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        return;
+    }
+    fill_vertex_scratch(b, shape);
+    if (mode == BUFFER_STREAMED) {
+        int n = shape.vertex_count < MAX_SHAPE_VERTICES ? shape.vertex_count : MAX_SHAPE_VERTICES;
+        bind_element_buffer(element_buffers[index]);
+        bind_array_buffer(stream_buffer);
+        gl_ext.buffer_data(GL_ARRAY_BUFFER, (ptrdiff_t)n * 12, vertex_scratch, GL_STREAM_DRAW);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    }
+}
+
+// White light into the prism and the seven coloured rays out of it, in the
+// body's local frame.
+static void draw_prism_overlay(const body_look &look) {
+    float white = 0.95f * look.brightness;
+    glLineWidth(2.2f);
+    glBegin(GL_LINES);
+        glColor4f(white, white, white, look.alpha);
+        glVertex3f(-2.4f, 0.5f, 0.0f);
+        glVertex3f(-0.3f, 0.135f, 0.0f);
+        glVertex3f(-0.3f, 0.135f, 0.0f);
+        glVertex3f(0.3f, -0.05f, 0.0f);
+        for (int m = 0; m < 7; m++) {
+            const float *c = PRISM_RAY_COLOURS[m];
+            glColor4f(c[0] * look.brightness, c[1] * look.brightness, c[2] * look.brightness,
+                      look.alpha);
+            glVertex3f(0.3f, -0.05f, 0.0f);
+            glVertex3f(2.5f, 0.13f - 0.22f * m, 0.0f);
+        }
+    glEnd();
+}
+
+void draw_body(const body &b, const settings_record &s, const frame_params_record &p) {
+    frame_counters.drawn += 1;
+    if (b.shape < 0 || b.shape >= MAX_SHAPES) return;
+    const shape_record &shape = shape_table[b.shape];
+
+    body_look look = compute_body_look(b, s, p.flicker_factor);
+    prepare_body_vertices(b, shape, b.shape);
+
+    glPushMatrix();
+        glTranslatef(b.pos[0], b.pos[1], -b.pos[2]);
+        glRotatef(b.angle * 57.29578f, b.axis[0], b.axis[1], b.axis[2]);
+        glScalef(b.size, b.size, b.size);
+
+        if (!p.bloom_now && p.glow_factor > 0.001f)
+            legacy_glow(&shape, look.r, look.g, look.b, look.alpha, look.width);
+
+        glColor4f(look.r, look.g, look.b, look.alpha);
+        glLineWidth(look.width);
+        draw_edges(&shape);
+
+        if (shape_is_kind(b.shape, prism_shape)) draw_prism_overlay(look);
+    glPopMatrix();
+}
+
+void draw_field_bodies(const settings_record &s, const frame_params_record &p) {
+    begin_body_drawing();
+    for (int k = 0; k < draw_candidates.count; k++) {
+        const body &b = body_field.bodies[draw_candidates.slots[k]];
+        if (body_may_be_visible(b, frustum_planes)) draw_body(b, s, p);
+    }
+    end_body_drawing();
+}

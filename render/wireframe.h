@@ -1,12 +1,26 @@
-// Wireframe drawing of the bodies and the per-frame drawing counters.
+// Wireframe drawing of the bodies: per-shape GPU buffers, the frame bracket
+// of the vertex-array state, one body's passes, and the per-frame counters.
 #pragma once
 
+#include <cstdint>
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "field/body_field.h"
+#include "render/wireframe_maths.h"
 #include "shapes/shape_table.h"
 
 struct frame_counters_record {
-    int drawn;    // bodies drawn this frame
-    int batches;  // draw calls this frame
-    int verts;    // vertices submitted this frame
+    uint32_t drawn;    // bodies drawn this frame
+    uint32_t batches;  // draw_edges calls this frame, glow passes included
+    uint32_t verts;    // line vertices submitted: 2 per edge per batch
+};
+
+// How a shape's edges reach GL.
+enum buffer_mode_kind : uint8_t {
+    BUFFER_IMMEDIATE = 0,  // begin/end from vertex_scratch; rebuilt shapes
+    BUFFER_STATIC    = 1,  // element and vertex buffers made once
+    BUFFER_STREAMED  = 2,  // element buffer; vertices uploaded at each draw
 };
 
 extern frame_counters_record frame_counters;
@@ -14,8 +28,23 @@ extern bool                  vbo_available;
 
 inline void reset_frame_counters() { frame_counters = {0, 0, 0}; }
 
-// Puts every static shape into GPU buffers and sets vbo_available.
+// Puts every shape's edges (and the static shapes' vertices) into GPU buffers
+// and sets vbo_available. Needs a current context and the buffer entry points.
 void prepare_shape_buffers();
+// Buffer mode prepared for a shape index (immediate when none).
+buffer_mode_kind shape_buffer_mode(int shape);
+
+// Frame bracket around the body drawing: with buffers, the vertex array is
+// enabled before and it and both buffer bindings are reset after.
+void begin_body_drawing();
+void end_body_drawing();
+
+// One ordinary body: transform, legacy glow passes when they apply, main pass
+// and, for prism bodies, the light-ray overlay. Counts it as drawn.
+void draw_body(const body &b, const settings_record &s, const frame_params_record &p);
 // One batch of lines for all edges of the record, with the colour, line
 // width and modelview matrix current at the call.
 void draw_edges(const shape_record *shape);
+// Frame step 13's drawing: the bracket around draw_body for every body of
+// draw_candidates that passes the view test against frustum_planes.
+void draw_field_bodies(const settings_record &s, const frame_params_record &p);

@@ -101,32 +101,59 @@ void draw_star(outline_canvas *c, int n, double alt_radius, double inner_radius)
 }
 
 // An outline of more than 64 points cannot be extruded whole within 128
-// vertices. Its reduced form merges the closest pair of points (into their
-// mean) until 64 remain, remaps the edges onto the merged points and drops
-// the edges that collapse or repeat; the simplified outline is then extruded
-// whole, so every edge names a stored vertex and the slab keeps both faces.
+// vertices. Its reduced form merges points into their mean until 64 remain,
+// remaps the edges onto the merged points and drops the edges that collapse
+// or repeat; the simplified outline is then extruded whole, so every edge
+// names a stored vertex and the slab keeps both faces and all its sides.
+//
+// Each step merges the closest pair that changes the look least: two ends of
+// an edge (a ring loses resolution evenly), a free stroke end and any point
+// (it snaps onto what it nearly touches), or two coincident points; two
+// points in the middle of different rings or strokes never fuse. Only when no
+// such pair is left (lone points and collapsed loops) do the closest merge.
 static void reduce_outline(const outline_canvas *src, outline_canvas *dst) {
-    const int limit = MAX_SHAPE_VERTICES / 2;
+    const int    limit      = MAX_SHAPE_VERTICES / 2;
+    const double coincident = 1e-12;   // squared distance
     int n = src->point_count;
     double px[MAX_CANVAS_POINTS], py[MAX_CANVAS_POINTS], weight[MAX_CANVAS_POINTS];
-    int owner[MAX_CANVAS_POINTS];   // index of the cluster each point went to
+    int owner[MAX_CANVAS_POINTS];   // point each original point was merged into
+    int degree[MAX_CANVAS_POINTS];  // edges at a merged point, repeats included
     bool alive[MAX_CANVAS_POINTS];
     for (int i = 0; i < n; i++) {
         px[i] = src->x[i]; py[i] = src->y[i]; weight[i] = 1.0;
         owner[i] = i; alive[i] = true;
     }
-    for (int clusters = n; clusters > limit; clusters--) {
+    auto dist2 = [&](int a, int b) {
+        double dx = px[a] - px[b], dy = py[a] - py[b];
+        return dx * dx + dy * dy;
+    };
+    for (int points = n; points > limit; points--) {
         int best_a = -1, best_b = -1;
         double best = 1e300;
+        for (int i = 0; i < n; i++) degree[i] = 0;
+        for (int e = 0; e < src->edge_count; e++) {
+            int a = owner[src->edge_a[e]], b = owner[src->edge_b[e]];
+            if (a == b) continue;
+            degree[a]++;
+            degree[b]++;
+            if (dist2(a, b) < best) { best = dist2(a, b); best_a = a; best_b = b; }
+        }
         for (int a = 0; a < n; a++) {
             if (!alive[a]) continue;
             for (int b = a + 1; b < n; b++) {
                 if (!alive[b]) continue;
-                double dx = px[a] - px[b], dy = py[a] - py[b];
-                double d2 = dx * dx + dy * dy;
-                if (d2 < best) { best = d2; best_a = a; best_b = b; }
+                double d2 = dist2(a, b);
+                bool mergeable = d2 <= coincident || degree[a] == 1 || degree[b] == 1;
+                if (mergeable && d2 < best) { best = d2; best_a = a; best_b = b; }
             }
         }
+        bool closest_of_all = best_a < 0;
+        for (int a = 0; a < n && closest_of_all; a++) {
+            if (!alive[a]) continue;
+            for (int b = a + 1; b < n; b++)
+                if (alive[b] && dist2(a, b) < best) { best = dist2(a, b); best_a = a; best_b = b; }
+        }
+        if (best_a > best_b) { int t = best_a; best_a = best_b; best_b = t; }
         double w = weight[best_a] + weight[best_b];
         px[best_a] = (px[best_a] * weight[best_a] + px[best_b] * weight[best_b]) / w;
         py[best_a] = (py[best_a] * weight[best_a] + py[best_b] * weight[best_b]) / w;

@@ -110,23 +110,13 @@ int wait_for_exit_or_running(child_process *p, double limit_s) {
 }
 
 int wait_for_exit(child_process *p, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    for (;;) {
-        int status = 0;
-        pid_t r = waitpid(p->pid, &status, WNOHANG);
-        if (r == p->pid) {
-            p->pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        if (r < 0 && errno != EINTR) return -1;
-        if (monotonic_seconds() > end) {
-            kill(p->pid, SIGKILL);
-            waitpid(p->pid, &status, 0);
-            p->pid = -1;
-            return -2;
-        }
-        sleep_seconds(0.05);
+    int status = wait_for_exit_or_running(p, limit_s);
+    if (status == -2) {
+        kill(p->pid, SIGKILL);
+        waitpid(p->pid, nullptr, 0);
+        p->pid = -1;
     }
+    return status;
 }
 
 std::string run_capture(const std::string &command) {
@@ -142,7 +132,7 @@ std::string run_capture(const std::string &command) {
 unsigned long find_program_window(pid_t pid, double limit_s) {
     double end = monotonic_seconds() + limit_s;
     while (monotonic_seconds() < end) {
-        std::string out = run_capture("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
                                       " --name '^Tessaviron$' 2>/dev/null");
         unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
         if (id) return id;
@@ -169,7 +159,12 @@ window_box window_geometry(unsigned long window) {
 void send_keys(unsigned long window, const std::vector<std::string> &keys) {
     std::string w = std::to_string(window);
     for (const std::string &k : keys) {
-        std::string cmd = "xdotool windowfocus --sync " + w + " key " + k + " >/dev/null 2>&1";
+        // xdotool presses through XTEST when the window has the focus; if the
+        // key closes the window, its release fails and the key stays down in
+        // the server, auto-repeating into later windows. The second call
+        // releases it for sure.
+        std::string cmd = "xdotool windowfocus --sync " + w + " key " + k + " >/dev/null 2>&1; "
+                          "xdotool keyup " + k + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) {}
         sleep_seconds(0.05);
     }
