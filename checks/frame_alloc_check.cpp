@@ -47,6 +47,11 @@ code_range own_code[MAX_RANGES];      // this executable's loaded segments
 int        own_count = 0;
 code_range runtime_code[MAX_RANGES];  // libc, libstdc++, libgcc_s, libm, the loader
 int        runtime_count = 0;
+// The unwinder and the loader call malloc and free while holding the locks
+// that walking the stack takes; a call made straight from them is never the
+// program's and is not walked.
+code_range locking_code[MAX_RANGES];
+int        locking_count = 0;
 
 const int STACK_DEPTH = 24;
 struct allocation_site {
@@ -56,7 +61,7 @@ struct allocation_site {
     void       *frames[STACK_DEPTH];
 };
 
-const int MAX_SITES = 16;
+const int MAX_SITES = 4;  // sites kept for the report
 allocation_site  sites[MAX_SITES];
 std::atomic<int> own_allocations{0};
 std::atomic<int> own_frees{0};
@@ -70,19 +75,22 @@ bool in_ranges(const code_range *r, int n, uintptr_t a) {
     return false;
 }
 
-bool is_runtime_library(const char *name) {
-    const char *base = std::strrchr(name, '/');
-    base = base ? base + 1 : name;
-    static const char *const RUNTIME[] = {"libc.so", "libstdc++.so", "libgcc_s.so", "libm.so",
-                                          "ld-linux", "libpthread.so"};
-    for (const char *r : RUNTIME)
-        if (std::strncmp(base, r, std::strlen(r)) == 0) return true;
+bool name_starts_with_one_of(const char *path, const char *const *prefixes, int n) {
+    const char *base = std::strrchr(path, '/');
+    base = base ? base + 1 : path;
+    for (int i = 0; i < n; i++)
+        if (std::strncmp(base, prefixes[i], std::strlen(prefixes[i])) == 0) return true;
     return false;
 }
 
+const char *const RUNTIME[] = {"libc.so", "libstdc++.so", "libgcc_s.so", "libm.so", "ld-linux",
+                               "libpthread.so"};
+const char *const LOCKING[] = {"libgcc_s.so", "ld-linux"};
+
 int note_segments(struct dl_phdr_info *info, size_t, void *) {
     bool own = info->dlpi_name == nullptr || info->dlpi_name[0] == '\0';
-    bool runtime = !own && is_runtime_library(info->dlpi_name);
+    bool runtime = !own && name_starts_with_one_of(info->dlpi_name, RUNTIME, 6);
+    bool locking = !own && name_starts_with_one_of(info->dlpi_name, LOCKING, 2);
     if (!own && !runtime) return 0;
     for (int i = 0; i < info->dlpi_phnum; i++) {
         const ElfW(Phdr) &ph = info->dlpi_phdr[i];
@@ -90,13 +98,21 @@ int note_segments(struct dl_phdr_info *info, size_t, void *) {
         code_range r = {info->dlpi_addr + ph.p_vaddr, info->dlpi_addr + ph.p_vaddr + ph.p_memsz};
         if (own && own_count < MAX_RANGES) own_code[own_count++] = r;
         if (runtime && runtime_count < MAX_RANGES) runtime_code[runtime_count++] = r;
+        if (locking && locking_count < MAX_RANGES) locking_code[locking_count++] = r;
     }
     return 0;
 }
 
-// Frame 0 is this function and frame 1 the replaced allocation function.
-__attribute__((noinline)) void note_call(const char *kind, size_t size, bool is_free) {
+// `caller` is the return address of the replaced allocation function. In the
+// walked stack frame 0 is this function and frame 1 that allocation function.
+__attribute__((noinline)) void note_call(const char *kind, size_t size, bool is_free, void *caller) {
     if (!counting.load(std::memory_order_relaxed) || inside_hook) return;
+    uintptr_t from = (uintptr_t)caller;
+    if (in_ranges(locking_code, locking_count, from) ||
+        (!in_ranges(own_code, own_count, from) && !in_ranges(runtime_code, runtime_count, from))) {
+        foreign_calls++;  // made straight from a library: decided without a walk
+        return;
+    }
     inside_hook++;
     void *frames[STACK_DEPTH];
     int depth = backtrace(frames, STACK_DEPTH);
@@ -124,23 +140,24 @@ __attribute__((noinline)) void note_call(const char *kind, size_t size, bool is_
     inside_hook--;
 }
 
-void *counted_new(size_t size, const char *kind) {
-    note_call(kind, size, false);
+// Inlined into the operators, so that their return address is the caller's.
+__attribute__((always_inline)) inline void *counted_new(size_t size, const char *kind) {
+    note_call(kind, size, false, __builtin_return_address(0));
     void *p = __libc_malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     return p;
 }
 
-void *counted_aligned_new(size_t size, std::align_val_t align, const char *kind) {
-    note_call(kind, size, false);
+__attribute__((always_inline)) inline void *counted_aligned_new(size_t size, std::align_val_t align, const char *kind) {
+    note_call(kind, size, false, __builtin_return_address(0));
     void *p = __libc_memalign((size_t)align, size ? size : 1);
     if (!p) throw std::bad_alloc();
     return p;
 }
 
-void counted_delete(void *p, const char *kind) {
+__attribute__((always_inline)) inline void counted_delete(void *p, const char *kind) {
     if (!p) return;
-    note_call(kind, 0, true);
+    note_call(kind, 0, true, __builtin_return_address(0));
     __libc_free(p);
 }
 
@@ -160,19 +177,19 @@ std::string describe_site(const allocation_site &s) {
 
 extern "C" {
 void *malloc(size_t size) {
-    note_call("malloc", size, false);
+    note_call("malloc", size, false, __builtin_return_address(0));
     return __libc_malloc(size);
 }
 void *calloc(size_t count, size_t size) {
-    note_call("calloc", count * size, false);
+    note_call("calloc", count * size, false, __builtin_return_address(0));
     return __libc_calloc(count, size);
 }
 void *realloc(void *p, size_t size) {
-    note_call("realloc", size, false);
+    note_call("realloc", size, false, __builtin_return_address(0));
     return __libc_realloc(p, size);
 }
 void free(void *p) {
-    if (p) note_call("free", 0, true);
+    if (p) note_call("free", 0, true, __builtin_return_address(0));
     __libc_free(p);
 }
 }
@@ -180,11 +197,11 @@ void free(void *p) {
 void *operator new(size_t size) { return counted_new(size, "operator new"); }
 void *operator new[](size_t size) { return counted_new(size, "operator new[]"); }
 void *operator new(size_t size, const std::nothrow_t &) noexcept {
-    note_call("operator new", size, false);
+    note_call("operator new", size, false, __builtin_return_address(0));
     return __libc_malloc(size ? size : 1);
 }
 void *operator new[](size_t size, const std::nothrow_t &) noexcept {
-    note_call("operator new[]", size, false);
+    note_call("operator new[]", size, false, __builtin_return_address(0));
     return __libc_malloc(size ? size : 1);
 }
 void *operator new(size_t size, std::align_val_t a) { return counted_aligned_new(size, a, "operator new"); }
