@@ -5,7 +5,7 @@
 set -e
 packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev"
 if [ "${1:-build}" = test ]; then
-    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick"
+    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev"
 fi
 missing=""
 for p in $packages; do
