@@ -49,6 +49,12 @@ for p in "$app" "$saver"; do
     [ -x "$p" ] || { echo "soak: $p not built" >&2; exit 1; }
 done
 
+# A small quarantine and a quick return of freed memory to the system keep the
+# resident size of a sanitizer build close to what the program really holds,
+# so that readings taken a minute apart can be compared. Options already set
+# in the environment come later and win.
+export ASAN_OPTIONS="quarantine_size_mb=16:allocator_release_to_os_interval_ms=500${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 work=$(mktemp -d /tmp/tessaviron-soak-XXXXXX)
 home="$work/home"
 mkdir -p "$home"
@@ -161,13 +167,59 @@ wait_for_exit() {     # pid seconds -> exit status, or 124 when still running
 keys_sent=0 moves_sent=0 resizes_sent=0 holds_sent=0 escapes_sent=0
 fullscreen_toggles=0
 
+# The settings that decide how much a frame draws (bodies, their sizes, lens
+# bodies, glow) are kept in a band: the soak follows each one as a count of
+# steps from its start (the defaults) and turns a step up into a step down
+# once the top of the band is reached. The warm-up of every run visits the top
+# of the band, full screen, with both glow methods, so that the heaviest frame
+# the soak ever asks for comes before the first memory reading.
+#              setting       up      down   steps below  top of the band
+band_rows=(   "density      equal   minus   5            10"
+              "size_max     i       k       16           15"
+              "size_min     u       j       5            8"
+              "render_dist  x       z       10           16"
+              "mag_count    b       p       0            6"
+              "glass_count  1       2       0            6"
+              "mirror_count 3       4       0            6"
+              "glow         o       l       9            11")
+declare -A band_up band_down band_floor band_top band_at key_setting key_is_up
+for row in "${band_rows[@]}"; do
+    read -r name up down below top <<<"$row"
+    band_up[$name]=$up band_down[$name]=$down band_floor[$name]=$((-below)) band_top[$name]=$top
+    band_at[$name]=0
+    key_setting[$up]=$name key_is_up[$up]=1
+    key_setting[$down]=$name key_is_up[$down]=0
+done
+
+# The key actually sent for a tapped key $1, keeping its setting in the band.
+banded_key() {
+    local k=$1 name=${key_setting[$1]:-}
+    if [ -z "$name" ]; then echo "$k"; return; fi
+    if [ "${key_is_up[$k]}" = 1 ] && [ "${band_at[$name]}" -ge "${band_top[$name]}" ]; then
+        k=${band_down[$name]}
+    fi
+    echo "$k"
+}
+
+# Follows the step of a key that has been sent.
+follow_key() {
+    local name=${key_setting[$1]:-}
+    [ -z "$name" ] && return
+    if [ "${key_is_up[$1]}" = 1 ]; then
+        band_at[$name]=$((band_at[$name] + 1))
+    elif [ "${band_at[$name]}" -gt "${band_floor[$name]}" ]; then
+        band_at[$name]=$((band_at[$name] - 1))
+    fi
+}
+
 # One batch of random events for window $1, run as one xdotool command.
 send_batch() {
     local w=$1 args=() n r k
     for n in $(seq 12); do
         r=$((RANDOM % 100))
         if [ $r -lt 62 ]; then
-            k=${tap_keys[$((RANDOM % ${#tap_keys[@]}))]}
+            k=$(banded_key "${tap_keys[$((RANDOM % ${#tap_keys[@]}))]}")
+            follow_key "$k"
             [ "$k" = F11 ] || [ "$k" = f ] && fullscreen_toggles=$((fullscreen_toggles + 1))
             args+=(key --delay 15 "$k")
             keys_sent=$((keys_sent + 1))
@@ -179,6 +231,7 @@ send_batch() {
             args+=(mousemove $((RANDOM % screen_w)) $((RANDOM % screen_h)) sleep 0.02)
             moves_sent=$((moves_sent + 1))
         else
+            # Never exactly the screen size, which is how full screen is told.
             args+=(windowsize "$w" $((RANDOM % (screen_w - 160) + 160)) $((RANDOM % (screen_h - 120) + 120)))
             resizes_sent=$((resizes_sent + 1))
         fi
@@ -187,36 +240,45 @@ send_batch() {
     xdotool "${args[@]}" >/dev/null 2>&1
 }
 
-# Brings the window back to the plain 1100 x 760 window and lets it settle, so
-# that memory is always measured in the same state.
+is_full_screen() {
+    [ "$(xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "${screen_w}x${screen_h}" ]
+}
+
+# Leaves full screen, brings the window to 1100 x 760 and lets it settle, so
+# that memory is always read in the same state.
 settle_window() {
-    local w=$1 geometry
-    geometry=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry:/ { print $2 }')
-    if [ "$geometry" = "${screen_w}x${screen_h}" ]; then
+    local w=$1
+    if is_full_screen "$w"; then
         xdotool windowfocus "$w" >/dev/null 2>&1
         xdotool key F11 >/dev/null 2>&1
-        keys_sent=$((keys_sent + 1))
-        sleep 1
+        keys_sent=$((keys_sent + 1)) fullscreen_toggles=$((fullscreen_toggles + 1))
+        sleep 1.5
     fi
     xdotool windowsize "$w" 1100 760 >/dev/null 2>&1
     sleep 3
 }
 
-# The start of every run takes the window through its largest sizes (full
-# screen and back, the whole screen as a window) and every drawing path (both
-# glow methods, the readout, the three lens kinds, multicolour), so that the
-# buffers and caches that then stay allocated are there before the first
-# memory reading.
+# The start of every run: full screen at the top of the band with the legacy
+# glow and then with bloom, the readout and multicolour switched both ways,
+# back down to where the band was, then the largest window sizes.
 warm_up_tour() {
-    local w=$1
+    local w=$1 name ups=() downs=() i steps
+    for name in "${!band_at[@]}"; do
+        steps=$((band_top[$name] - band_at[$name]))
+        for ((i = 0; i < steps; i++)); do ups+=("${band_up[$name]}"); downs+=("${band_down[$name]}"); done
+    done
     xdotool windowfocus "$w" >/dev/null 2>&1
-    xdotool key F11 sleep 1.5 key F11 sleep 1 >/dev/null 2>&1
-    xdotool windowsize "$w" "$screen_w" "$screen_h" sleep 1 windowsize "$w" 1100 760 sleep 1 \
-        windowsize "$w" 640 480 sleep 1 windowsize "$w" "$screen_w" "$screen_h" sleep 1 >/dev/null 2>&1
-    xdotool key --delay 300 F3 F3 F1 F1 b 1 3 m p 2 4 m >/dev/null 2>&1
-    xdotool key F11 sleep 1.5 key F11 sleep 1 >/dev/null 2>&1
-    xdotool windowsize "$w" 1100 760 >/dev/null 2>&1
-    keys_sent=$((keys_sent + 16)) resizes_sent=$((resizes_sent + 5)) fullscreen_toggles=$((fullscreen_toggles + 4))
+    if ! is_full_screen "$w"; then
+        xdotool key F11 sleep 1.5 >/dev/null 2>&1
+        keys_sent=$((keys_sent + 1)) fullscreen_toggles=$((fullscreen_toggles + 1))
+    fi
+    xdotool key --delay 20 F3 "${ups[@]}" sleep 3 key --delay 300 F3 F1 F1 m m sleep 3 \
+        key --delay 20 "${downs[@]}" sleep 1 key F11 sleep 1.5 >/dev/null 2>&1
+    xdotool windowsize "$w" $((screen_w - 1)) $((screen_h - 1)) sleep 1 windowsize "$w" 640 480 sleep 1 \
+        windowsize "$w" $((screen_w - 1)) 300 sleep 1 windowsize "$w" 300 $((screen_h - 1)) sleep 1 \
+        windowsize "$w" 1100 760 sleep 1 >/dev/null 2>&1
+    keys_sent=$((keys_sent + 7 + ${#ups[@]} + ${#downs[@]})) resizes_sent=$((resizes_sent + 5))
+    fullscreen_toggles=$((fullscreen_toggles + 1))
 }
 
 # ---- the app ---------------------------------------------------------------
