@@ -10,9 +10,11 @@
 # a saved settings file that does not hold every key once with every value in
 # its range, and a screensaver that writes the file or misses an exit.
 #
-# Usage: tools/soak.sh [--seconds N] [--saver-seconds N] [--build DIR] [--seed N]
+# Usage: tools/soak.sh [--seconds N] [--saver-seconds N] [--run-seconds N]
+#                      [--build DIR] [--seed N]
 #   --seconds N        time for the app, default 120
 #   --saver-seconds N  time for the screensaver, default 30
+#   --run-seconds N    each app run (start to Esc) lasts N to 2N s, default 30
 #   --build DIR        build folder holding tessaviron and tessaviron_saver;
 #                      default build-sanitize, configured and built when missing
 #   --seed N           seed of the random input, default from the clock
@@ -22,15 +24,18 @@ root=$(pwd)
 
 app_seconds=120
 saver_seconds=30
+run_seconds=30
 build=""
 seed=$(( $(date +%s) % 32768 ))
 while [ $# -gt 0 ]; do
     case "$1" in
     --seconds) app_seconds=$2; shift 2 ;;
     --saver-seconds) saver_seconds=$2; shift 2 ;;
+    --run-seconds) run_seconds=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --seed) seed=$2; shift 2 ;;
-    *) echo "usage: tools/soak.sh [--seconds N] [--saver-seconds N] [--build DIR] [--seed N]" >&2; exit 2 ;;
+    *) echo "usage: tools/soak.sh [--seconds N] [--saver-seconds N] [--run-seconds N] [--build DIR] [--seed N]" >&2
+       exit 2 ;;
     esac
 done
 RANDOM=$seed
@@ -78,6 +83,12 @@ if [ -z "${DISPLAY:-}" ]; then
     until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 fi
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
+
+# The GL driver (llvmpipe) now and then keeps the window buffers of an earlier
+# size, colour and 4-sample, alive for a while after a resize, whoever the
+# program is. Memory may therefore grow by 5 % plus one such pair of buffers
+# at the largest size before the check fails.
+driver_slack_kb=$((screen_w * screen_h * 4 * 4 * 2 / 1024))
 
 failures=0
 fail() {
@@ -201,9 +212,13 @@ banded_key() {
     echo "$k"
 }
 
+# Switches flipped by a key, followed as the number of flips.
+declare -A flips=([F1]=0 [F2]=0 [F3]=0 [m]=0 [n]=0 [space]=0)
+
 # Follows the step of a key that has been sent.
 follow_key() {
     local name=${key_setting[$1]:-}
+    [ -n "${flips[$1]:-}" ] && flips[$1]=$((flips[$1] + 1))
     [ -z "$name" ] && return
     if [ "${key_is_up[$1]}" = 1 ]; then
         band_at[$name]=$((band_at[$name] + 1))
@@ -244,17 +259,33 @@ is_full_screen() {
     [ "$(xdotool getwindowgeometry "$1" 2>/dev/null | awk '/Geometry:/ { print $2 }')" = "${screen_w}x${screen_h}" ]
 }
 
-# Leaves full screen, brings the window to 1100 x 760 and lets it settle, so
-# that memory is always read in the same state.
+# Leaves full screen, takes the banded settings back to their start and the
+# switches to their start values, brings the window to 1100 x 760 and lets it
+# settle, so that memory is always read in the same state.
 settle_window() {
-    local w=$1
+    local w=$1 name k back=()
+    for name in "${!band_at[@]}"; do
+        while [ "${band_at[$name]}" -gt 0 ]; do back+=("${band_down[$name]}"); band_at[$name]=$((band_at[$name] - 1)); done
+        while [ "${band_at[$name]}" -lt 0 ]; do back+=("${band_up[$name]}"); band_at[$name]=$((band_at[$name] + 1)); done
+    done
+    for k in "${!flips[@]}"; do
+        [ $((flips[$k] % 2)) -eq 1 ] && back+=("$k")
+        flips[$k]=0
+    done
+    if [ ${#back[@]} -gt 0 ]; then
+        xdotool windowfocus "$w" >/dev/null 2>&1
+        xdotool key --delay 20 "${back[@]}" >/dev/null 2>&1
+        keys_sent=$((keys_sent + ${#back[@]}))
+    fi
     if is_full_screen "$w"; then
         xdotool windowfocus "$w" >/dev/null 2>&1
         xdotool key F11 >/dev/null 2>&1
         keys_sent=$((keys_sent + 1)) fullscreen_toggles=$((fullscreen_toggles + 1))
         sleep 1.5
     fi
-    xdotool windowsize "$w" 1100 760 >/dev/null 2>&1
+    xdotool windowsize "$w" $((screen_w - 1)) $((screen_h - 1)) sleep 1 windowsize "$w" 300 200 sleep 1 \
+        windowsize "$w" 1100 760 >/dev/null 2>&1
+    resizes_sent=$((resizes_sent + 3))
     sleep 3
 }
 
@@ -298,8 +329,9 @@ while [ "$(date +%s)" -lt "$app_end" ] || [ $runs -eq 0 ]; do
     fi
     now=$(date +%s)
     left=$((app_end - now))
-    # A run lasts a random 30..60 s, or what is left of the soak (10 s at least).
-    length=$((RANDOM % 31 + ${SOAK_RUN_MIN:-30}))
+    # A run lasts a random 1..2 run lengths, or what is left of the soak (10 s
+    # at least).
+    length=$((run_seconds + RANDOM % (run_seconds + 1)))
     [ $length -gt $left ] && length=$left
     [ $length -lt 10 ] && length=10
     run_end=$((now + length))
@@ -348,7 +380,7 @@ while [ "$(date +%s)" -lt "$app_end" ] || [ $runs -eq 0 ]; do
     fi
     if [ -n "$rss_before" ] && [ -n "$rss_after" ]; then
         memory_report="$memory_report run $runs: ${rss_before}${checkpoints:+ (}${checkpoints# }${checkpoints:+)} -> ${rss_after} kB;"
-        if [ $((rss_after * 100)) -gt $((rss_before * 105)) ]; then
+        if [ $((rss_after * 100)) -gt $((rss_before * 105 + driver_slack_kb * 100)) ]; then
             fail "run $runs: resident memory grew from $rss_before kB to $rss_after kB"
         fi
     fi
@@ -357,7 +389,8 @@ app_minutes=$(awk -v s=$(($(date +%s) - app_start)) 'BEGIN { printf "%.1f", s / 
 echo "soak: app: $runs runs in $app_minutes min; sent $keys_sent key taps ($fullscreen_toggles" \
      "fullscreen toggles), $holds_sent held camera keys, $moves_sent mouse moves," \
      "$resizes_sent resizes, $escapes_sent Esc"
-echo "soak: memory after warm-up -> at the end of each run:$memory_report"
+echo "soak: resident memory after warm-up (checkpoints) -> at the end of each run, allowed growth" \
+     "5 % + ${driver_slack_kb} kB:$memory_report"
 
 # ---- the screensaver -------------------------------------------------------
 [ -f "$home/.tessaviron" ] || printf 'mag_count=3\nglass_count=3\nmirror_count=3\n' > "$home/.tessaviron"
