@@ -9,9 +9,12 @@
 #include <ctime>
 
 #include "app/app_state.h"
+#include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/saver.h"
+#include "app/saver_screens.h"
 #include "app/settings.h"
+#include "app/x11_embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"
@@ -27,10 +30,13 @@ bool use_settings_file = true;
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    if (embed_target.active) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
-    return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    if (window) cover_other_monitors(window, monitor);
+    return window;
 }
 
 int program_startup() {
@@ -52,7 +58,9 @@ int program_startup() {
     }
     glfwMakeContextCurrent(app_window);
     glfwSwapInterval(view_flags.vsync);
-    if (saver_mode) {
+    if (saver_mode && embed_target.active) {
+        // Inside a daemon's window: no hidden cursor, input left to the daemon.
+    } else if (saver_mode) {
         glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
         install_saver_callbacks(app_window);
     } else {
@@ -160,8 +168,11 @@ void draw_frame(double now) {
 }
 
 void run_frame(double now) {
+    if (saver_mode && !saver_frame_check()) return;
+    if (wait_while_iconified(app_window)) return;
     draw_frame(now);
     glfwSwapBuffers(app_window);
+    pace_frame(app_window);
     glfwPollEvents();
 }
 
