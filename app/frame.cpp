@@ -157,7 +157,9 @@ void draw_frame(double now) {
     // 15. Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
-        draw_lens_passes(w, h);
+        if (magnifier_list.count > 0) draw_magnifiers(magnifier_list.count, w, h);
+        if (glass_list.count > 0) draw_glass_balls(glass_list.count, w, h);
+        if (mirror_list.count > 0) draw_mirror_balls(mirror_list.count, w, h);
     }
 
     // 16-17. Overlays (app only).

@@ -6,9 +6,11 @@
 // with the averages over the measured frames.
 //
 // Usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] [--immediate]
+//                         [--legacy-glow]
 //   --frames N   frames measured (default 300)
 //   --warmup N   frames run before measuring (default 30)
 //   --immediate  draw every shape without buffer objects
+//   --legacy-glow  glow by the multi-pass line glow instead of bloom (F3)
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
 
@@ -25,7 +27,7 @@
 static void print_usage() {
     std::fprintf(stderr,
                  "usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] "
-                 "[--immediate]\n");
+                 "[--immediate] [--legacy-glow]\n");
 }
 
 // Reads the count after a flag; false when it is missing or not a number >= 0.
@@ -51,6 +53,7 @@ int main(int argc, char **argv) {
         if (std::strcmp(arg, "--frames") == 0)         ok = read_count(argc, argv, &i, &frames);
         else if (std::strcmp(arg, "--warmup") == 0)    ok = read_count(argc, argv, &i, &warmup);
         else if (std::strcmp(arg, "--immediate") == 0) immediate = true;
+        else if (std::strcmp(arg, "--legacy-glow") == 0) view_flags.bloom_mode = 0;
         else                                           ok = apply_settings_line(&settings, arg);
         if (!ok) {
             std::fprintf(stderr, "tessaviron_bench: bad argument \"%s\"\n", arg);

@@ -1,16 +1,70 @@
-// The legacy glow, the bloom chain, the copy of the frame into a texture, and
-// the start-up set-up of the GL entry points.
+// The two glows (legacy glow passes per body and the bloom pyramid over the
+// whole frame), the copy of the frame into a texture that the lens passes
+// share, and the start-up set-up of the GL entry points.
 #pragma once
 
 #include "shapes/shape_table.h"
 
-extern bool bloom_available;
+constexpr int bloom_level_count = 6;
+
+// One level of the bloom pyramid: a framebuffer with its colour texture.
+struct bloom_level_record {
+    unsigned framebuffer;  // GL name, 0 until made
+    unsigned texture;      // GL name, 0 until made
+    int      width;
+    int      height;
+};
+
+// The back-buffer copy: a power-of-two texture whose lower-left corner holds
+// the last copied frame.
+struct frame_copy_record {
+    unsigned texture;  // GL name, 0 until first needed
+    int      width;    // power of two, 0 until allocated
+    int      height;
+};
+
+struct bloom_size_record {
+    int width;   // framebuffer size the levels were made for, 0 x 0 at start
+    int height;
+};
+
+// True while bloom can run: the framebuffer entry points were found and no
+// bloom level has been found incomplete. Once false it stays false.
+extern bool               bloom_available;
+extern bloom_level_record bloom_levels[bloom_level_count];
+extern bloom_size_record  bloom_size;
+extern frame_copy_record  frame_copy;
+
+// Widest line the legacy glow draws, whatever the implementation allows. The
+// glow is made for lines of about 10 pixels at most; drivers that allow far
+// wider lines (255 on software GL) would turn its outer passes into slabs
+// and streaks much larger than the bodies.
+constexpr float legacy_glow_width_limit = 10.0f;
 
 // Looks up the entry points, sets bloom_available, prepares shape buffers.
 void init_gl_extensions();
+
+// Line width of the widest legacy glow passes for the implementation's
+// largest line width.
+float legacy_glow_max_width(float implementation_max);
 // Eight extra batches of the shape before its main pass, with the body's
 // colour (already times its brightness), alpha and line width; the body's
-// modelview transform is current.
+// modelview transform is current. Leaves the line width and colour changed.
 void legacy_glow(const shape_record *shape, float r, float g, float b, float alpha, float w0);
+
+// Sizes of the pyramid for a w x h framebuffer: each level halves the one
+// above (rounding down), never below 1.
+void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
+                       int heights[bloom_level_count]);
+// Adds the bloom of everything drawn so far onto the frame. Leaves matrices,
+// viewport (0, 0, w, h), additive alpha blending, texturing off and the
+// default framebuffer as the frame expects them. On an incomplete level it
+// draws nothing and clears bloom_available.
 void bloom_chain(int w, int h, float glow_factor);
+
+// Copies the back buffer's lower-left w x h pixels into frame_copy; window
+// pixel (px, py) is then at texture coordinates (px / width, py / height).
 void copy_frame_to_texture(int w, int h);
+// One quad over the unit square (0, 0)-(1, 1) with texture coordinates
+// (s0, t0) at its lower-left and (s1, t1) at its upper-right corner.
+void draw_textured_quad(float s0, float t0, float s1, float t1);

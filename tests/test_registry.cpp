@@ -252,14 +252,27 @@ TEST_F(registry, first_and_last_shapes_and_the_special_kinds) {
     EXPECT_TRUE(same_shape(shape_table[glass_ball_shape + 1], shape_table[mirror_ball_shape + 1]));
 }
 
-TEST_F(registry, solids_reach_their_final_indexes_once_the_table_is_complete) {
-    if (shape_count != FINAL_SHAPE_COUNT)
-        GTEST_SKIP() << "registry holds " << shape_count << " of " << FINAL_SHAPE_COUNT
-                     << " shapes; final indexes apply once every step is filled";
+TEST_F(registry, complete_table_has_every_shape_at_its_final_index) {
+    ASSERT_EQ(shape_count, FINAL_SHAPE_COUNT);
+    ASSERT_EQ(animated_slot_count, 16);
     for (const named_solid &s : SOLIDS) EXPECT_TRUE(is_solid(s.final_index, s.name)) << s.name;
+    EXPECT_EQ(magnifier_shape, 287);
+    EXPECT_TRUE(is_named(287, "magnifying_glass"));
+    EXPECT_EQ(shape_forms[288], FORM_EXTRUDED);
     EXPECT_EQ(prism_shape, 487);
     EXPECT_EQ(glass_ball_shape, 489);
     EXPECT_EQ(mirror_ball_shape, 491);
+    const char *clocks[4] = {"analog_clock", "analog_clock", "digital_clock", "digital_clock"};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_EQ(clock_slots[k], 134 + k);
+        EXPECT_TRUE(is_named(134 + k, clocks[k])) << k;
+    }
+    // The animated shapes: every other index from 391 and from 493.
+    for (int k = 0; k < 16; k++) {
+        int expected = k < 10 ? 391 + 2 * k : 493 + 2 * (k - 10);
+        EXPECT_EQ(animated_slots[k].shape, expected) << "slot " << k;
+    }
+    for (int i = 514; i < 532; i++) EXPECT_TRUE(is_named(i, "rock")) << i;
 }
 
 TEST_F(registry, every_shape_keeps_the_record_invariants) {
