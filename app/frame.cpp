@@ -58,11 +58,12 @@ int program_startup() {
     }
     glfwMakeContextCurrent(app_window);
     glfwSwapInterval(view_flags.vsync);
-    if (saver_mode && embed_target.active) {
-        // Inside a daemon's window: no hidden cursor, input left to the daemon.
-    } else if (saver_mode) {
-        glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-        install_saver_callbacks(app_window);
+    if (saver_mode) {
+        // Inside a daemon's window the cursor stays and input is the daemon's.
+        if (!embed_target.active) {
+            glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+            install_saver_callbacks(app_window);
+        }
     } else {
         glfwSetKeyCallback(app_window, on_key);
     }
