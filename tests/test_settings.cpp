@@ -2,6 +2,7 @@
 // saved text, and saving that never loses the old file.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -58,6 +59,7 @@ const load_case LOAD_CASES[] = {
     {"render_dist=abc\n",           "text reads as 0",      &settings_record::render_dist, nullptr, 40},
     {"render_dist=nan\n",           "NaN line ignored",     &settings_record::render_dist, nullptr, 140},
     {"render_dist=1e999\n",         "infinity clamped",     &settings_record::render_dist, nullptr, 1520},
+    {"size_min=1e999\n",            "no infinite size",     &settings_record::size_min, nullptr, FLT_MAX},
     {"hue=-30\n",                   "hue wraps negative",   &settings_record::hue, nullptr, 330},
     {"hue=725\n",                   "hue wraps past 360",   &settings_record::hue, nullptr, 5},
     {"size_min=0.1\nsize_max=0.2\n","size_min raised",      &settings_record::size_min, nullptr, 0.4},

@@ -1,11 +1,28 @@
 #!/bin/sh
 # Builds Tessaviron with its tests (installing what is missing) and runs every
-# test. Brings up a virtual X server when no display is set.
+# test twice: in the plain build, and in a clang build with AddressSanitizer
+# and UndefinedBehaviorSanitizer, which adds a one-minute run of the settings
+# fuzz target and a two-and-a-half-minute input soak of both programs. Brings
+# up a virtual X server when no display is set.
+# Usage: tools/run_tests.sh [--plain | --sanitize] [ctest arguments]
 set -e
 cd "$(dirname "$0")/.."
+builds="plain sanitize"
+case "${1:-}" in
+--plain) builds=plain; shift ;;
+--sanitize) builds=sanitize; shift ;;
+esac
 tools/install_deps.sh test
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVIRON_TESTS=ON
-cmake --build build-tests -j"$(nproc)"
+for b in $builds; do
+    if [ "$b" = plain ]; then
+        cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVIRON_TESTS=ON
+        cmake --build build-tests -j"$(nproc)"
+    else
+        CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DTESSAVIRON_TESTS=ON -DTESSAVIRON_SANITIZE=ON
+        cmake --build build-sanitize -j"$(nproc)"
+    fi
+done
 xvfb_pid=""
 if [ -z "$DISPLAY" ]; then
     for n in 99 98 97 96 95 94 93 92 91 90; do
@@ -18,4 +35,11 @@ if [ -z "$DISPLAY" ]; then
     i=0
     until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 fi
-ctest --test-dir build-tests --output-on-failure "$@"
+status=0
+for b in $builds; do
+    dir=build-tests
+    [ "$b" = sanitize ] && dir=build-sanitize
+    echo "== tests of the $b build ($dir)"
+    ctest --test-dir "$dir" --output-on-failure "$@" || status=1
+done
+exit $status
