@@ -1,5 +1,6 @@
 // CPU-side benchmarks without GL: building the shape table, populating 7200
-// fresh bodies, and the per-frame body update at 7200 bodies with recycling.
+// fresh bodies, the per-frame body update at 7200 bodies with recycling, and
+// a second of recycling in a crowded sphere.
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
@@ -59,5 +60,26 @@ static void body_update_7200(benchmark::State &state) {
     }
 }
 BENCHMARK(body_update_7200)->Unit(benchmark::kMicrosecond);
+
+// One second (60 frames) of flight at full speed in the smallest sphere at
+// the highest density: 2057 bodies in a ball of radius 40, where thousands
+// recycle every second and most placement attempts overlap a neighbour.
+static void crowded_recycling_second(benchmark::State &state) {
+    build_shape_table();
+    seed_rand15(1);
+    settings = default_settings;
+    settings.density = 7200;
+    settings.render_dist = 40.0f;
+    settings.speed = 100.0f;
+    body_field_reset();
+    sync_body_count();
+    frame_params = compute_frame_params(settings, 1.0f / 60.0f, false, 0);
+    view_flags.paused = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < 60; f++) run_body_loop();
+        benchmark::DoNotOptimize(draw_candidates.count);
+    }
+}
+BENCHMARK(crowded_recycling_second)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
