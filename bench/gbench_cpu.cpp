@@ -45,7 +45,9 @@ BENCHMARK(sync_7200_fresh)->Unit(benchmark::kMillisecond);
 
 // One body-loop update of 7200 bodies at full speed, 60 frames a second:
 // bodies leave the sphere and are recycled onto the far cap as they go.
+// Argument 1 spawns through the spawn grid, 0 through the linear scan.
 static void body_update_7200(benchmark::State &state) {
+    spawn_grid_enabled = state.range(0) != 0;
     build_shape_table();
     seed_rand15(1);
     settings = full_field_settings();
@@ -58,12 +60,16 @@ static void body_update_7200(benchmark::State &state) {
         run_body_loop();
         benchmark::DoNotOptimize(draw_candidates.count);
     }
+    spawn_grid_enabled = true;
 }
-BENCHMARK(body_update_7200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(body_update_7200)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One second (60 frames) of flight at full speed in the smallest sphere at
 // the highest density: 2057 bodies in a ball of radius 40, where thousands
 // recycle every second and most placement attempts overlap a neighbour.
+// Every iteration starts from the same field, taken after a second of
+// flight, and the same random state. Argument 1 spawns through the spawn
+// grid, 0 through the linear scan.
 static void crowded_recycling_second(benchmark::State &state) {
     build_shape_table();
     seed_rand15(1);
@@ -75,11 +81,21 @@ static void crowded_recycling_second(benchmark::State &state) {
     sync_body_count();
     frame_params = compute_frame_params(settings, 1.0f / 60.0f, false, 0);
     view_flags.paused = 0;
+    for (int f = 0; f < 60; f++) run_body_loop();
+    static body_field_record start;
+    start = body_field;
+
+    spawn_grid_enabled = state.range(0) != 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        body_field = start;
+        seed_rand15(2);
+        state.ResumeTiming();
         for (int f = 0; f < 60; f++) run_body_loop();
         benchmark::DoNotOptimize(draw_candidates.count);
     }
+    spawn_grid_enabled = true;
 }
-BENCHMARK(crowded_recycling_second)->Unit(benchmark::kMillisecond);
+BENCHMARK(crowded_recycling_second)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
