@@ -10,6 +10,7 @@
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
+#include "render/line_replay.h"
 
 frame_counters_record frame_counters = {0, 0, 0};
 bool                  vbo_available = false;
@@ -157,7 +158,16 @@ void draw_edges(const shape_record *shape) {
     frame_counters.batches += 1;
     frame_counters.verts += 2u * (uint32_t)edges;
 
-    if (vbo_available && shape_buffer_mode(shape_index_of(shape)) != BUFFER_IMMEDIATE) {
+    buffer_mode_kind mode = vbo_available ? shape_buffer_mode(shape_index_of(shape))
+                                          : BUFFER_IMMEDIATE;
+    if (line_recording) {
+        if (mode == BUFFER_STATIC)
+            record_indexed_lines(shape->vertices[0], MAX_SHAPE_DIM, shape->vertex_count,
+                                 shape->edges, edges);
+        else
+            record_indexed_lines(vertex_scratch[0], 3, MAX_SHAPE_VERTICES, shape->edges, edges);
+    }
+    if (mode != BUFFER_IMMEDIATE) {
         if (edges > 0) glDrawElements(GL_LINES, 2 * edges, GL_UNSIGNED_SHORT, nullptr);
         return;
     }
@@ -196,11 +206,29 @@ static void prepare_body_vertices(const body &b, const shape_record &shape, int 
     }
 }
 
+// The overlay's segments with their colours, for a benchmark recording.
+static void record_prism_overlay(const body_look &look) {
+    float white = 0.95f * look.brightness;
+    const float white_colour[4] = {white, white, white, look.alpha};
+    const float entry[3] = {-2.4f, 0.5f, 0.0f}, inside[3] = {-0.3f, 0.135f, 0.0f};
+    const float exit[3] = {0.3f, -0.05f, 0.0f};
+    record_segment(entry, inside, white_colour);
+    record_segment(inside, exit, white_colour);
+    for (int m = 0; m < 7; m++) {
+        const float *c = PRISM_RAY_COLOURS[m];
+        const float colour[4] = {c[0] * look.brightness, c[1] * look.brightness,
+                                 c[2] * look.brightness, look.alpha};
+        const float end[3] = {2.5f, 0.13f - 0.22f * m, 0.0f};
+        record_segment(exit, end, colour);
+    }
+}
+
 // White light into the prism and the seven coloured rays out of it, in the
 // body's local frame.
 static void draw_prism_overlay(const body_look &look) {
     float white = 0.95f * look.brightness;
     glLineWidth(2.2f);
+    if (line_recording) record_prism_overlay(look);
     glBegin(GL_LINES);
         glColor4f(white, white, white, look.alpha);
         glVertex3f(-2.4f, 0.5f, 0.0f);
@@ -242,6 +270,10 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
 }
 
 void draw_field_bodies(const settings_record &s, const frame_params_record &p) {
+    if (line_replay != REPLAY_OFF) {
+        draw_line_replay();
+        return;
+    }
     begin_body_drawing();
     for (int k = 0; k < draw_candidates.count; k++) {
         const body &b = body_field.bodies[draw_candidates.slots[k]];

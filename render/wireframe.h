@@ -46,5 +46,6 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
 // width and modelview matrix current at the call.
 void draw_edges(const shape_record *shape);
 // Frame step 13's drawing: the bracket around draw_body for every body of
-// draw_candidates that passes the view test against frustum_planes.
+// draw_candidates that passes the view test against frustum_planes; or, in
+// a replay frame of the benchmark, the recorded lines instead.
 void draw_field_bodies(const settings_record &s, const frame_params_record &p);
