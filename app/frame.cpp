@@ -24,6 +24,7 @@
 #include "shapes/shape_table.h"
 
 bool use_settings_file = true;
+long startup_seed = -1;
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
@@ -34,7 +35,7 @@ static GLFWwindow *create_window() {
 }
 
 int program_startup() {
-    seed_rand15((unsigned)std::time(nullptr));
+    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : (unsigned)std::time(nullptr));
     shape_registry();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);

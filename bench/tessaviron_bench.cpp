@@ -22,10 +22,12 @@
 //   --rounds N      rounds the --ceiling frames are interleaved in (default 5);
 //                   each figure is the median of its rounds
 //   --linear-spawn  place bodies with the linear overlap scan, not the grid
-//   --seed N        restart the field from this random seed after start-up
+//   --seed N        seed the random source with N instead of the clock (the
+//                   rocks and the first bodies then repeat from run to run)
 //   --dump-frame F  after measuring, draw one frame from the seed's field at
-//                   rest (time 0, clocks and animated shapes at their start
-//                   pose, no panel or readout) and write it to F as a PPM
+//                   rest (time 0, the clocks at a fixed time, no panel or
+//                   readout) and write it to F as a PPM, to compare the
+//                   pictures of two builds
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
 
@@ -42,6 +44,7 @@
 #include "render/glow.h"
 #include "render/line_replay.h"
 #include "render/wireframe.h"
+#include "shapes/clock_shapes.h"
 #include "shapes/shape_table.h"
 
 static void print_usage() {
@@ -141,8 +144,11 @@ static bool write_frame(const char *path, int w, int h) {
 }
 
 // One frame at rest from the restarted field: nothing in it depends on the
-// time or on the frames before.
+// time or on the frames before. The clocks show 10:10:30 and keep it.
 static bool dump_frame_at_rest(const char *path, unsigned seed) {
+    build_clock_shapes(10, 10, 30);
+    int first_clock = clock_slots[0];
+    clock_slots[0] = -1;
     seed_rand15(seed);
     body_field_reset();
     sync_body_count();
@@ -151,6 +157,7 @@ static bool dump_frame_at_rest(const char *path, unsigned seed) {
     view_flags.perf_hud = 0;
     last_activity_time = -1000.0;
     draw_frame(0.0);
+    clock_slots[0] = first_clock;
     glFinish();
     int w = 0, h = 0;
     glfwGetFramebufferSize(app_window, &w, &h);
@@ -193,16 +200,9 @@ int main(int argc, char **argv) {
 
     use_settings_file = false;
     view_flags.vsync = 0;
+    startup_seed = seed;
     if (program_startup() != 0) return 1;
     if (immediate) vbo_available = false;
-    // Clocks and animated shapes keep the pose the registry gave them, so
-    // that a dumped frame does not depend on the time of day.
-    if (dump_path) clock_slots[0] = -1;
-    if (seed >= 0) {
-        seed_rand15((unsigned)seed);
-        body_field_reset();
-        sync_body_count();
-    }
     if (ceiling) view_flags.paused = 1;
 
     for (int i = 0; i < warmup && program_running(); i++) run_frame(glfwGetTime());
