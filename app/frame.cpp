@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/app_state.h"
 #include "app/keyboard.h"
@@ -25,6 +28,16 @@
 
 bool use_settings_file = true;
 long startup_seed = -1;
+bool tune_allocator = true;
+
+// The software GL driver frees and reallocates its per-frame working memory
+// every frame; with the C library's default threshold the freed top of the
+// heap goes back to the system each time and has to be paged in again.
+static void raise_trim_threshold() {
+#if defined(__GLIBC__)
+    if (tune_allocator) mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
@@ -35,6 +48,7 @@ static GLFWwindow *create_window() {
 }
 
 int program_startup() {
+    raise_trim_threshold();
     seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : (unsigned)std::time(nullptr));
     shape_registry();
     if (use_settings_file) load_settings();

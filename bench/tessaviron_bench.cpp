@@ -10,7 +10,7 @@
 //
 // Usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] [--immediate]
 //                         [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn]
-//                         [--seed N] [--dump-frame FILE]
+//                         [--seed N] [--dump-frame FILE] [--default-malloc]
 //   --frames N      frames measured (default 300; with --ceiling, of each kind)
 //   --warmup N      frames run before measuring (default 30)
 //   --immediate     draw every shape without buffer objects
@@ -22,6 +22,7 @@
 //   --rounds N      rounds the --ceiling frames are interleaved in (default 5);
 //                   each figure is the median of its rounds
 //   --linear-spawn  place bodies with the linear overlap scan, not the grid
+//   --default-malloc  keep the C library's default trim threshold
 //   --seed N        seed the random source with N instead of the clock (the
 //                   rocks and the first bodies then repeat from run to run)
 //   --dump-frame F  after measuring, draw one frame from the seed's field at
@@ -51,7 +52,7 @@ static void print_usage() {
     std::fprintf(stderr,
                  "usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] "
                  "[--immediate] [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn] "
-                 "[--seed N] [--dump-frame FILE]\n");
+                 "[--seed N] [--dump-frame FILE] [--default-malloc]\n");
 }
 
 // Reads the count after a flag; false when it is missing or not a number >= 0.
@@ -187,6 +188,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--legacy-glow") == 0)    view_flags.bloom_mode = 0;
         else if (std::strcmp(arg, "--ceiling") == 0)        ceiling = true;
         else if (std::strcmp(arg, "--linear-spawn") == 0)   spawn_grid_enabled = false;
+        else if (std::strcmp(arg, "--default-malloc") == 0) tune_allocator = false;
         else if (std::strcmp(arg, "--dump-frame") == 0 && i + 1 < argc) dump_path = argv[++i];
         else                                                ok = apply_settings_line(&settings, arg);
         if (!ok) {
