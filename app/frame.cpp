@@ -12,9 +12,12 @@
 #endif
 
 #include "app/app_state.h"
+#include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/saver.h"
+#include "app/saver_screens.h"
 #include "app/settings.h"
+#include "app/x11_embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"
@@ -41,10 +44,13 @@ static void raise_trim_threshold() {
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    if (embed_target.active) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
-    return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    if (window) cover_other_monitors(window, monitor);
+    return window;
 }
 
 int program_startup() {
@@ -68,8 +74,11 @@ int program_startup() {
     glfwMakeContextCurrent(app_window);
     glfwSwapInterval(view_flags.vsync);
     if (saver_mode) {
-        glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-        install_saver_callbacks(app_window);
+        // Inside a daemon's window the cursor stays and input is the daemon's.
+        if (!embed_target.active) {
+            glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+            install_saver_callbacks(app_window);
+        }
     } else {
         glfwSetKeyCallback(app_window, on_key);
     }
@@ -164,7 +173,9 @@ void draw_frame(double now) {
     // 15. Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
-        draw_lens_passes(w, h);
+        if (magnifier_list.count > 0) draw_magnifiers(magnifier_list.count, w, h);
+        if (glass_list.count > 0) draw_glass_balls(glass_list.count, w, h);
+        if (mirror_list.count > 0) draw_mirror_balls(mirror_list.count, w, h);
     }
 
     // 16-17. Overlays (app only).
@@ -175,8 +186,11 @@ void draw_frame(double now) {
 }
 
 void run_frame(double now) {
+    if (saver_mode && !saver_frame_check()) return;
+    if (wait_while_iconified(app_window)) return;
     draw_frame(now);
     glfwSwapBuffers(app_window);
+    pace_frame(app_window);
     glfwPollEvents();
 }
 

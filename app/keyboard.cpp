@@ -1,16 +1,205 @@
-// Keyboard controls: so far only Esc, which asks the window to close.
+// Keyboard controls of the app. Each press or repeat of a mapped key is one
+// step of a setting or a flip of a switch; the GLFW calls a few keys need
+// (close, fullscreen, swap interval) are made by on_key alone.
 #include "app/keyboard.h"
 
 #include <GLFW/glfw3.h>
 
+#include <cstdio>
+
 #include "app/app_state.h"
+#include "field/body_field.h"
+
+window_geometry_record window_geometry = {100, 100, 1100, 760};
+
+// Keys that move a float setting by a fixed step within its range.
+struct float_step_key {
+    int                     key;
+    float settings_record::*field;
+    float                   delta;
+    float                   lo;
+    float                   hi;
+};
+
+static const float_step_key float_step_keys[] = {
+    // key               field                            step      low     high
+    {GLFW_KEY_PAGE_UP,   &settings_record::speed,         2.5f, -100.0f,  100.0f},
+    {GLFW_KEY_PAGE_DOWN, &settings_record::speed,        -2.5f, -100.0f,  100.0f},
+    {GLFW_KEY_E,         &settings_record::tumble,        2.5f,    0.0f,  100.0f},
+    {GLFW_KEY_Q,         &settings_record::tumble,       -2.5f,    0.0f,  100.0f},
+    {GLFW_KEY_T,         &settings_record::tumble_var,    5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_Y,         &settings_record::tumble_var,   -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_X,         &settings_record::render_dist,  10.0f,   40.0f, 1520.0f},
+    {GLFW_KEY_Z,         &settings_record::render_dist, -10.0f,   40.0f, 1520.0f},
+    {GLFW_KEY_C,         &settings_record::hue_cycle,     5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_V,         &settings_record::hue_cycle,    -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_O,         &settings_record::glow,          5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_L,         &settings_record::glow,         -5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_G,         &settings_record::flicker,       5.0f,    0.0f,  100.0f},
+    {GLFW_KEY_H,         &settings_record::flicker,      -5.0f,    0.0f,  100.0f},
+};
+
+// Keys that move a lens count by one within 0..1000.
+struct count_step_key {
+    int                   key;
+    int settings_record::*field;
+    int                   delta;
+};
+
+static const count_step_key count_step_keys[] = {
+    // key       field                           step
+    {GLFW_KEY_B, &settings_record::mag_count,     1},
+    {GLFW_KEY_P, &settings_record::mag_count,    -1},
+    {GLFW_KEY_1, &settings_record::glass_count,   1},
+    {GLFW_KEY_2, &settings_record::glass_count,  -1},
+    {GLFW_KEY_3, &settings_record::mirror_count,  1},
+    {GLFW_KEY_4, &settings_record::mirror_count, -1},
+};
+
+float step_clamped(float value, float delta, float lo, float hi) {
+    float v = value + delta;
+    if (v < lo) v = lo;
+    if (v > hi) v = hi;
+    return v;
+}
+
+int step_clamped(int value, int delta, int lo, int hi) {
+    int v = value + delta;
+    if (v < lo) v = lo;
+    if (v > hi) v = hi;
+    return v;
+}
+
+void set_size_min(settings_record *s, float new_min) {
+    s->size_min = new_min < 0.4f ? 0.4f : new_min;
+    if (s->size_min > s->size_max) s->size_max = s->size_min;
+    if (s->size_max > 54.0f) s->size_max = 54.0f;
+}
+
+void set_size_max(settings_record *s, float new_max) {
+    if (s->size_min < 0.4f) s->size_min = 0.4f;
+    s->size_max = new_max < s->size_min ? s->size_min : new_max;
+    if (s->size_max > 54.0f) s->size_max = 54.0f;
+}
+
+float step_hue(float hue, float delta) {
+    float h = hue + delta;
+    if (h >= 360.0f) h -= 360.0f;
+    if (h < 0.0f) h += 360.0f;
+    return h;
+}
+
+int shown_body_count(const settings_record &s) { return base_body_count(s.density, s.render_dist); }
+
+int density_after_step(const settings_record &s, int direction) {
+    int shown = shown_body_count(s);
+    int e = direction > 0 ? shown + 10 : shown - 10;
+    if (e > MAX_BODIES) e = MAX_BODIES;
+    if (e <= 0) e = 1;
+    int density = (int)(e * (140.0 / s.render_dist) + 0.5);
+    if (density > MAX_BODIES) return MAX_BODIES;
+    return density <= 0 ? 1 : density;
+}
+
+key_follow_up apply_key_action(int key) {
+    settings_record &s = settings;
+    for (const float_step_key &k : float_step_keys)
+        if (k.key == key) {
+            s.*k.field = step_clamped(s.*k.field, k.delta, k.lo, k.hi);
+            return follow_none;
+        }
+    for (const count_step_key &k : count_step_keys)
+        if (k.key == key) {
+            s.*k.field = step_clamped(s.*k.field, k.delta, 0, 1000);
+            return follow_none;
+        }
+    switch (key) {
+    case GLFW_KEY_U:             set_size_min(&s, s.size_min + 0.2f); break;
+    case GLFW_KEY_J:             set_size_min(&s, s.size_min - 0.2f); break;
+    case GLFW_KEY_I:             set_size_max(&s, s.size_max + 0.2f); break;
+    case GLFW_KEY_K:             set_size_max(&s, s.size_max - 0.2f); break;
+    case GLFW_KEY_RIGHT_BRACKET: s.hue = step_hue(s.hue, 6.0f); break;
+    case GLFW_KEY_LEFT_BRACKET:  s.hue = step_hue(s.hue, -6.0f); break;
+    case GLFW_KEY_EQUAL:
+        s.density = density_after_step(s, 1);
+        return follow_sync_bodies;
+    case GLFW_KEY_MINUS:         s.density = density_after_step(s, -1); break;
+    case GLFW_KEY_M:             s.multicolor = !s.multicolor; break;
+    case GLFW_KEY_N:
+        s.cycle_shapes = !s.cycle_shapes;
+        body_field.cycle_counter = 0;
+        break;
+    case GLFW_KEY_SPACE:         view_flags.paused = !view_flags.paused; break;
+    case GLFW_KEY_F1:            view_flags.perf_hud = !view_flags.perf_hud; break;
+    case GLFW_KEY_F2:
+        view_flags.vsync = !view_flags.vsync;
+        return follow_swap_interval;
+    case GLFW_KEY_F3:            view_flags.bloom_mode = !view_flags.bloom_mode; break;
+    case GLFW_KEY_F:
+    case GLFW_KEY_F11:           return follow_toggle_fullscreen;
+    case GLFW_KEY_ESCAPE:        return follow_close_window;
+    default:                     break;
+    }
+    return follow_none;
+}
 
 void on_key(GLFWwindow *window, int key, int, int action, int) {
     if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
     last_activity_time = glfwGetTime();
-    if (key == GLFW_KEY_ESCAPE) glfwSetWindowShouldClose(window, GLFW_TRUE);
+    switch (apply_key_action(key)) {
+    case follow_none:              break;
+    case follow_close_window:
+        if (window) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        break;
+    case follow_toggle_fullscreen: toggle_fullscreen(window); break;
+    case follow_swap_interval:
+        // Needs the window's context to be current.
+        if (window) glfwSwapInterval(view_flags.vsync);
+        break;
+    case follow_sync_bodies:       sync_body_count(); break;
+    }
 }
 
-void toggle_fullscreen(GLFWwindow *) {}
+void toggle_fullscreen(GLFWwindow *window) {
+    if (!window) return;
+    int was_fullscreen = settings.fullscreen;
+    settings.fullscreen = !settings.fullscreen;
+    if (was_fullscreen) {
+        glfwSetWindowMonitor(window, nullptr, window_geometry.x, window_geometry.y,
+                             window_geometry.width, window_geometry.height, 0);
+        return;
+    }
+    glfwGetWindowPos(window, &window_geometry.x, &window_geometry.y);
+    glfwGetWindowSize(window, &window_geometry.width, &window_geometry.height);
+    GLFWmonitor *monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
 
-void print_key_help() {}
+// Begins with a newline and ends with one empty line.
+const char key_help_text[] =
+    "\n"
+    "TESSAVIRON \u2014 vector solids & asteroids tumbling through space\n"
+    "------------------------------------------------------------\n"
+    "  W/A/S/D         move (pan) camera    Arrows            rotate camera\n"
+    "  PgUp/PgDn       approach speed (PgDn past 0 = reverse)\n"
+    "                                       Q / E             tumble rate\n"
+    "  T / Y           tumble variance      Z / X             render distance\n"
+    "  U / J           size min             I / K             size max\n"
+    "  [ / ]           hue                  C / V             hue-cycle rate\n"
+    "  O / L           glow                 G / H             flicker\n"
+    "  B / P           magnifier count      1 / 2             glass-ball count\n"
+    "  3 / 4           mirror-ball count    (each 0..1000, extra of the density)\n"
+    "  + / -           density              M  color   N  shapes\n"
+    "  F / F11         fullscreen           Space pause   Esc quit\n"
+    "  F1              perf HUD             F2    VSync on/off (uncap FPS)\n"
+    "  F3              bloom / legacy glow\n"
+    "\n"
+    "  (all settings are also shown in the on-screen display)\n"
+    "\n";
+
+void print_key_help() {
+    std::fputs(key_help_text, stdout);
+    std::fflush(stdout);
+}

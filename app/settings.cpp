@@ -2,6 +2,7 @@
 #include "app/settings.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -100,6 +101,15 @@ static int truncate_to_int(double v) {
     return (int)v;
 }
 
+// v as a float, saturated to the largest finite float: an infinite or too
+// large value would otherwise stay infinite in a field without an upper bound
+// (size_min) and be saved as "inf".
+static float saturate_to_float(double v) {
+    if (v > FLT_MAX) return FLT_MAX;
+    if (v < -FLT_MAX) return -FLT_MAX;
+    return (float)v;
+}
+
 bool apply_settings_line(settings_record *s, const char *line) {
     if (line[0] == '#' || line[0] == '\n') return false;
     const char *eq = std::strchr(line, '=');
@@ -112,7 +122,7 @@ bool apply_settings_line(settings_record *s, const char *line) {
         if (std::isnan(value)) return false;
         char *field = (char *)s + f.offset;
         if (f.type == FIELD_FLOAT) {
-            float fv = (float)value;
+            float fv = saturate_to_float(value);
             std::memcpy(field, &fv, sizeof fv);
         } else {
             int iv = truncate_to_int(value);
@@ -147,8 +157,8 @@ int format_settings(const settings_record *s, char *out, int out_size) {
 
 // Opens the settings file for reading only when it is a regular file (a link
 // to one counts). Opening without blocking keeps a FIFO from stalling start-up.
-static FILE *open_settings_for_reading(const std::string &path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+static FILE *open_settings_for_reading(const char *path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return nullptr;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -247,8 +257,8 @@ void save_settings() {
 
 #else  // _WIN32: no FIFOs or links to guard against; replace via a temp file.
 
-static FILE *open_settings_for_reading(const std::string &path) {
-    return std::fopen(path.c_str(), "r");
+static FILE *open_settings_for_reading(const char *path) {
+    return std::fopen(path, "r");
 }
 
 void save_settings() {
@@ -276,11 +286,37 @@ void save_settings() {
 
 #endif
 
-void load_settings() {
-    FILE *f = open_settings_for_reading(settings_path());
-    if (!f) return;
+void read_settings_stream(settings_record *s, FILE *f) {
     char line[256];
-    while (std::fgets(line, sizeof line, f)) apply_settings_line(&settings, line);
-    std::fclose(f);
-    clamp_settings(&settings);
+    while (std::fgets(line, sizeof line, f)) apply_settings_line(s, line);
+    clamp_settings(s);
 }
+
+bool load_settings_file(settings_record *s, const char *path) {
+    FILE *f = open_settings_for_reading(path);
+    if (!f) return false;
+    read_settings_stream(s, f);
+    std::fclose(f);
+    return true;
+}
+
+void load_settings_text(settings_record *s, const char *text, size_t length) {
+    if (length == 0) {  // an empty file: no lines, only the ranges
+        clamp_settings(s);
+        return;
+    }
+#ifndef _WIN32
+    FILE *f = fmemopen(const_cast<char *>(text), length, "r");
+#else
+    FILE *f = std::tmpfile();
+    if (f) {
+        std::fwrite(text, 1, length, f);
+        std::rewind(f);
+    }
+#endif
+    if (!f) return;
+    read_settings_stream(s, f);
+    std::fclose(f);
+}
+
+void load_settings() { load_settings_file(&settings, settings_path().c_str()); }

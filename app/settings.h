@@ -2,6 +2,8 @@
 // `.tessaviron` in the user's home directory.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 struct settings_record {
@@ -37,6 +39,16 @@ void load_settings();
 // Writes the whole record, replacing the old file only once the new text is
 // complete on disk.
 void save_settings();
+
+// Reads settings-file lines from an open stream into the record, then
+// enforces the ranges: the body of load_settings.
+void read_settings_stream(settings_record *s, FILE *f);
+// Loads the file at `path` into the record as load_settings does; returns
+// false, leaving the record untouched, when it cannot be read.
+bool load_settings_file(settings_record *s, const char *path);
+// Loads settings-file text held in memory (any bytes, NULs included) into the
+// record exactly as if it had been read from the file.
+void load_settings_text(settings_record *s, const char *text, size_t length);
 
 // Enforces the ranges on the record, as loading does.
 void clamp_settings(settings_record *s);

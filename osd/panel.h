@@ -1,5 +1,30 @@
-// The fading settings panel and the performance readout.
+// The fading settings panel at the top left and the performance readout at
+// the top right, with the text they show formatted apart from the drawing.
 #pragma once
 
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "render/wireframe.h"
+
+constexpr int PANEL_LINES    = 24;
+constexpr int PANEL_LINE_MAX = 80;
+constexpr int HUD_LINES      = 7;
+constexpr int HUD_LINE_MAX   = 64;
+
+// Writes line `line` (0..23) of the settings panel; returns its length.
+int format_panel_line(int line, const settings_record &s, const view_flags_record &flags,
+                      const camera_record &cam, bool has_bloom, char *out, int out_size);
+// Panel strength: 1 up to 10 s after the last key activity, then falling to
+// 0 over 4 s.
+float panel_strength(double now, double last_activity);
+
+// Writes line `line` (0..6) of the performance readout; returns its length.
+int format_hud_line(int line, const frame_stats_record &stats, int live_count,
+                    const frame_counters_record &counters, int vsync, bool bloom,
+                    char *out, int out_size);
+// Colour of the frame-rate line: orange below 55 frames per second, else green.
+const float *fps_colour(float fps);
+
+// Both draw in framebuffer pixels and leave every GL state as they found it.
 void draw_settings_panel(int w, int h, double now, double last_activity);
 void draw_perf_hud(int w, int h);

@@ -132,7 +132,7 @@ std::string run_capture(const std::string &command) {
 unsigned long find_program_window(pid_t pid, double limit_s) {
     double end = monotonic_seconds() + limit_s;
     while (monotonic_seconds() < end) {
-        std::string out = run_capture("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
                                       " --name '^Tessaviron$' 2>/dev/null");
         unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
         if (id) return id;
@@ -159,7 +159,12 @@ window_box window_geometry(unsigned long window) {
 void send_keys(unsigned long window, const std::vector<std::string> &keys) {
     std::string w = std::to_string(window);
     for (const std::string &k : keys) {
-        std::string cmd = "xdotool windowfocus --sync " + w + " key " + k + " >/dev/null 2>&1";
+        // xdotool presses through XTEST when the window has the focus; if the
+        // key closes the window, its release fails and the key stays down in
+        // the server, auto-repeating into later windows. The second call
+        // releases it for sure.
+        std::string cmd = "xdotool windowfocus --sync " + w + " key " + k + " >/dev/null 2>&1; "
+                          "xdotool keyup " + k + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) {}
         sleep_seconds(0.05);
     }

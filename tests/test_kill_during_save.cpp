@@ -1,0 +1,182 @@
+// A save cut short by SIGKILL, at random moments, many times: the settings
+// file is always either the old or the new complete text. Once with a process
+// that does nothing but save, and once with the real app killed around its
+// exit (where it saves).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/settings.h"
+#include "e2e_util.h"
+
+namespace {
+
+double seconds_now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string saved_text(const settings_record &s) {
+    char text[1024];
+    format_settings(&s, text, sizeof text);
+    return text;
+}
+
+unsigned random_seed() {
+    unsigned seed = std::random_device{}();
+    std::printf("random seed %u\n", seed);
+    return seed;
+}
+
+// The outcome of one kill, and the tally over all of them.
+enum outcome { OLD_TEXT, NEW_TEXT, OTHER_TEXT };
+
+outcome classify(const std::string &text, const std::string &old_text, const std::string &new_text) {
+    if (text == old_text) return OLD_TEXT;
+    if (text == new_text) return NEW_TEXT;
+    return OTHER_TEXT;
+}
+
+TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
+    std::string home = make_temp_dir();
+    ASSERT_FALSE(home.empty());
+    const std::string file = home + "/.tessaviron";
+    settings_record first = default_settings, second = default_settings;
+    second.speed = -62.5f;
+    second.density = 7200;
+    second.hue = 12.5f;
+    second.mag_count = 999;
+    const std::string first_text = saved_text(first), second_text = saved_text(second);
+    std::mt19937 rng(random_seed());
+    std::uniform_int_distribution<int> delay_us(0, 4000);
+    int counts[3] = {0, 0, 0};
+    for (int round = 0; round < 150; round++) {
+        write_file(file, round % 2 ? first_text : second_text);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            setenv("HOME", home.c_str(), 1);
+            unsetenv("USERPROFILE");
+            close(ready[0]);
+            if (write(ready[1], "r", 1) != 1) _exit(2);
+            for (int i = 0;; i++) {
+                settings = i % 2 ? first : second;
+                save_settings();
+            }
+        }
+        close(ready[1]);
+        char c;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        usleep((useconds_t)delay_us(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string text = read_file(file);
+        outcome o = classify(text, first_text, second_text);
+        counts[o]++;
+        ASSERT_NE(o, OTHER_TEXT) << "round " << round << " left:\n" << text;
+    }
+    std::printf("150 kills: %d left the first text, %d the second\n", counts[OLD_TEXT], counts[NEW_TEXT]);
+    remove_tree(home);
+}
+
+struct app_killed : ::testing::Test {
+    std::string home;
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+        home = make_temp_dir();
+    }
+    void TearDown() override { remove_tree(home); }
+};
+
+// Starts xdotool sending Esc to the window without waiting for it.
+pid_t send_escape_async(unsigned long window) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::string w = std::to_string(window);
+        execlp("xdotool", "xdotool", "windowfocus", "--sync", w.c_str(), "key", "Escape", (char *)nullptr);
+        _exit(127);
+    }
+    return pid;
+}
+
+TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
+    settings_record loaded = default_settings;
+    loaded.speed = -20;
+    loaded.render_dist = 300;
+    loaded.hue = 10;
+    loaded.glow = 80;
+    loaded.mirror_count = 2;
+    const std::string new_text = saved_text(loaded);
+    // The old text is complete too, and differs only in a comment the save drops.
+    const std::string old_text = new_text + "# kept from an earlier run\n";
+    const std::string file = home + "/.tessaviron";
+    std::mt19937 rng(random_seed());
+
+    // Kills fall at random between `early` and `late` seconds after Esc is
+    // sent. The first rounds are not killed and measure how long the app
+    // takes to exit; from then on the window spans that time and closes in on
+    // the moment of the save: the latest kill that still found the old text
+    // and the earliest that found the new one.
+    const int calibration_rounds = 2, rounds = 26;
+    double exit_time = 0, early = 0, late = 0;
+    double last_old = -1, first_new = -1;
+    int counts[3] = {0, 0, 0}, exited_first = 0;
+    for (int round = 0; round < rounds; round++) {
+        if (round == calibration_rounds) late = exit_time * 1.2;
+        write_file(file, old_text);
+        child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+        unsigned long w = find_program_window(p.pid, 60);
+        ASSERT_NE(w, 0u) << "no window titled Tessaviron";
+        sleep_seconds(0.3);  // into the frame loop
+
+        double delay = round < calibration_rounds
+                           ? 60.0
+                           : std::uniform_real_distribution<double>(early, late)(rng);
+        double start = seconds_now();
+        pid_t sender = send_escape_async(w);
+        int status = wait_for_exit_or_running(&p, 0);
+        while (status == -2 && seconds_now() - start < delay) {
+            usleep(200);
+            status = wait_for_exit_or_running(&p, 0);
+        }
+        if (status == -2) {
+            kill(p.pid, SIGKILL);
+            status = wait_for_exit(&p, 10);
+        } else {
+            exited_first++;
+            if (seconds_now() - start > exit_time) exit_time = seconds_now() - start;
+            EXPECT_EQ(status, 0) << read_file(p.err_path);
+        }
+        waitpid(sender, nullptr, 0);
+
+        std::string text = read_file(file);
+        outcome o = classify(text, old_text, new_text);
+        counts[o]++;
+        ASSERT_NE(o, OTHER_TEXT) << "round " << round << ", killed " << delay << " s after Esc, left:\n"
+                                 << text;
+        if (round < calibration_rounds) continue;
+        if (o == OLD_TEXT && delay > last_old) last_old = delay;
+        if (o == NEW_TEXT && (first_new < 0 || delay < first_new)) first_new = delay;
+        if (last_old >= 0 && first_new >= 0) {
+            double lo = last_old < first_new ? last_old : first_new;
+            double hi = last_old < first_new ? first_new : last_old;
+            early = lo - 0.002 > 0 ? lo - 0.002 : 0;
+            late = hi + 0.002;
+        }
+    }
+    std::printf("%d runs (exit %.3f s after Esc): %d left the old text, %d the new one "
+                "(%d had exited before the kill); kills last fell within %.4f..%.4f s of Esc\n",
+                rounds, exit_time, counts[OLD_TEXT], counts[NEW_TEXT], exited_first, early, late);
+}
+
+}  // namespace
