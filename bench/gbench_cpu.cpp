@@ -30,8 +30,10 @@ static void registry_build(benchmark::State &state) {
 BENCHMARK(registry_build)->Unit(benchmark::kMillisecond);
 
 // sync_body_count on an empty field: every one of the 7200 slots is spawned
-// fresh with its overlap test against the slots before it.
+// fresh with its overlap test against the slots before it. Argument 1
+// spawns through the spawn grid, 0 through the linear scan.
 static void sync_7200_fresh(benchmark::State &state) {
+    spawn_grid_enabled = state.range(0) != 0;
     build_shape_table();
     seed_rand15(1);
     settings = full_field_settings();
@@ -40,8 +42,9 @@ static void sync_7200_fresh(benchmark::State &state) {
         sync_body_count();
         benchmark::DoNotOptimize(body_field.live_count);
     }
+    spawn_grid_enabled = true;
 }
-BENCHMARK(sync_7200_fresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(sync_7200_fresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One body-loop update of 7200 bodies at full speed, 60 frames a second:
 // bodies leave the sphere and are recycled onto the far cap as they go.

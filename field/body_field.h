@@ -31,12 +31,12 @@ constexpr int SPAWN_GRID_HINTS = 16384;
 // One slot in the spawn grid: a copy of its position and size, side by side
 // with its links, so that a walk through a cell reads one record per body.
 struct spawn_grid_node {
-    float   pos[3];
-    float   size;
-    int32_t next;  // next slot in the same cell, -1 at the end
-    int32_t prev;  // previous slot in the cell, -1 at the front
-    int32_t cell;  // the slot's cell, -1 when not indexed
-    int32_t unused;
+    float    pos[3];
+    float    size;
+    int32_t  next;   // next slot in the same cell, -1 at the end
+    int32_t  prev;   // previous slot in the cell, -1 at the front
+    int32_t  cell;   // the slot's cell
+    uint32_t build;  // the grid's `builds` when linked; any other value: not indexed
 };
 
 // Uniform grid of body slots by position, over the cube around the render
@@ -54,7 +54,7 @@ struct spawn_grid_record {
     float   armed_size;      // body size its cells are made for
     int64_t scan_budget;     // linear-scan tests left before it is built
     int32_t active;          // built and current within this call
-    int32_t builds;          // times built since the field was reset
+    uint32_t builds;         // times built since the field was reset (wraps)
     int32_t axis_cells;      // cells per axis, 1..SPAWN_GRID_AXIS_CELLS
     float   lower;           // lower corner of the cube on every axis
     float   cells_per_unit;  // axis_cells / cube side

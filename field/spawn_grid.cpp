@@ -19,9 +19,10 @@ static inline bool bodies_overlap(const float p[3], float size, const float o_po
 
 bool position_is_free_linear(const body_field_record *f, const float p[3], float size,
                              int count, int self) {
+    const float q[3] = {p[0], p[1], p[2]};  // a copy no body can alias
     for (int j = 0; j < count; j++) {
         if (j == self) continue;
-        if (bodies_overlap(p, size, f->bodies[j].pos, f->bodies[j].size)) return false;
+        if (bodies_overlap(q, size, f->bodies[j].pos, f->bodies[j].size)) return false;
     }
     return true;
 }
@@ -40,13 +41,19 @@ static inline int cell_of_position(const spawn_grid_record &g, const float p[3])
     return (axis_cell(g, p[2]) * n + axis_cell(g, p[1])) * n + axis_cell(g, p[0]);
 }
 
+// True when the slot is in the grid as last built (a node left from an
+// earlier build counts as absent, so a build need not clear every node).
+static inline bool slot_is_indexed(const spawn_grid_record &g, int slot) {
+    return g.nodes[slot].build == g.builds;
+}
+
 static void unlink_slot(spawn_grid_record &g, int slot) {
     spawn_grid_node &node = g.nodes[slot];
-    if (node.cell < 0) return;
+    if (!slot_is_indexed(g, slot)) return;
     if (node.prev >= 0) g.nodes[node.prev].next = node.next;
     else                g.first[node.cell] = node.next;
     if (node.next >= 0) g.nodes[node.next].prev = node.prev;
-    node.cell = -1;
+    node.build = g.builds - 1;
 }
 
 static void link_slot(spawn_grid_record &g, int slot, int c) {
@@ -57,6 +64,7 @@ static void link_slot(spawn_grid_record &g, int slot, int c) {
     if (head >= 0) g.nodes[head].prev = slot;
     g.first[c] = slot;
     node.cell = c;
+    node.build = g.builds;
 }
 
 static void copy_place(spawn_grid_node &node, const body &b) {
@@ -72,7 +80,7 @@ void spawn_grid_update_slot(body_field_record *f, int slot) {
     if (b.size > g.largest_size) g.largest_size = b.size;
     copy_place(g.nodes[slot], b);
     int c = cell_of_position(g, b.pos);
-    if (c == g.nodes[slot].cell) return;
+    if (slot_is_indexed(g, slot) && c == g.nodes[slot].cell) return;
     unlink_slot(g, slot);
     link_slot(g, slot, c);
 }
@@ -98,13 +106,12 @@ void spawn_grid_build(body_field_record *f, float extent, float size_hint, int i
     g.largest_size = largest;
 
     std::memset(g.first, 0xff, sizeof(int32_t) * (size_t)n * n * n);
-    for (int j = 0; j < MAX_BODIES; j++) g.nodes[j].cell = -1;
+    g.builds++;
     for (int j = 0; j < indexed; j++) {
         copy_place(g.nodes[j], f->bodies[j]);
         link_slot(g, j, cell_of_position(g, f->bodies[j].pos));
     }
     g.active = 1;
-    g.builds++;
 }
 
 // Slot of cell c (below count, other than self) that overlaps, or -1.
@@ -182,7 +189,7 @@ bool position_is_free_indexed(body_field_record *f, const float p[3], float size
     // that blocked the last attempt near the same place: try it first.
     int hint = hint_of_position(g, p);
     int j = g.hints[hint] - 1;
-    if (j >= 0 && j < count && j != self && g.nodes[j].cell >= 0 &&
+    if (j >= 0 && j < count && j != self && slot_is_indexed(g, j) &&
         bodies_overlap(p, size, g.nodes[j].pos, g.nodes[j].size))
         return false;
     j = find_overlapping_slot(g, p, size, count, self);

@@ -72,7 +72,7 @@ protected:
 
     // Runs the steps on both fields and compares them after each step;
     // returns how often the indexed field built its grid.
-    static int run_side_by_side(const field_step *steps, int count, unsigned seed) {
+    static unsigned run_side_by_side(const field_step *steps, int count, unsigned seed) {
         for (int k = 0; k < count; k++) {
             const field_step &st = steps[k];
             settings_record s = default_settings;
@@ -116,9 +116,9 @@ const field_step crowded_steps[] = {
 };
 
 TEST_F(SpawnGridTest, CrowdedFieldGetsTheSameBodiesAsTheLinearScan) {
-    int builds = run_side_by_side(crowded_steps, sizeof crowded_steps / sizeof crowded_steps[0],
+    unsigned builds = run_side_by_side(crowded_steps, sizeof crowded_steps / sizeof crowded_steps[0],
                                   101);
-    EXPECT_GT(builds, 10) << "the crowded field should spawn through the grid";
+    EXPECT_GT(builds, 10u) << "the crowded field should spawn through the grid";
 }
 
 // render_dist, density, speed, size_max, lens counts, step, paused, frames, teleport
@@ -134,8 +134,8 @@ TEST_F(SpawnGridTest, SparseFieldGetsTheSameBodiesAsTheLinearScan) {
     // Build the grid on the first attempt, so that even single spawns in a
     // nearly empty sphere go through it.
     spawn_grid_build_cost = 0;
-    int builds = run_side_by_side(sparse_steps, sizeof sparse_steps / sizeof sparse_steps[0], 7);
-    EXPECT_GT(builds, 10);
+    unsigned builds = run_side_by_side(sparse_steps, sizeof sparse_steps / sizeof sparse_steps[0], 7);
+    EXPECT_GT(builds, 10u);
 }
 
 }  // namespace
