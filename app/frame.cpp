@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/app_state.h"
 #include "app/frame_pacing.h"
@@ -27,6 +30,17 @@
 #include "shapes/shape_table.h"
 
 bool use_settings_file = true;
+long startup_seed = -1;
+bool tune_allocator = true;
+
+// The software GL driver frees and reallocates its per-frame working memory
+// every frame; with the C library's default threshold the freed top of the
+// heap goes back to the system each time and has to be paged in again.
+static void raise_trim_threshold() {
+#if defined(__GLIBC__)
+    if (tune_allocator) mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
@@ -40,7 +54,8 @@ static GLFWwindow *create_window() {
 }
 
 int program_startup() {
-    seed_rand15((unsigned)std::time(nullptr));
+    raise_trim_threshold();
+    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : (unsigned)std::time(nullptr));
     shape_registry();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
