@@ -1,6 +1,5 @@
 // The overlap test of spawning: the linear scan over the slots and the same
 // test narrowed down by a uniform grid of the slots' positions.
-#include <cmath>
 #include <cstring>
 
 #include "field/body_field.h"
@@ -97,7 +96,7 @@ void spawn_grid_build(body_field_record *f, float extent, float size_hint, int i
     // cells around the new position, and at most 32 to the axis.
     if (!(extent > 1.0f)) extent = 1.0f;
     float reach = 2.0f * largest + 0.6f;
-    int n = (int)(2.0f * extent / (reach));
+    int n = (int)(2.0f * extent / reach);
     n = n < 1 ? 1 : (n > SPAWN_GRID_AXIS_CELLS ? SPAWN_GRID_AXIS_CELLS : n);
     g.axis_cells = n;
     g.extent = extent;
