@@ -7,11 +7,17 @@
 
 #include <cstdio>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/app_state.h"
+#include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/saver.h"
+#include "app/saver_screens.h"
 #include "app/settings.h"
+#include "app/x11_embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"
@@ -24,17 +30,32 @@
 #include "shapes/shape_table.h"
 
 bool use_settings_file = true;
+long startup_seed = -1;
+bool tune_allocator = true;
+
+// The software GL driver frees and reallocates its per-frame working memory
+// every frame; with the C library's default threshold the freed top of the
+// heap goes back to the system each time and has to be paged in again.
+static void raise_trim_threshold() {
+#if defined(__GLIBC__)
+    if (tune_allocator) mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    if (embed_target.active) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
-    return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    if (window) cover_other_monitors(window, monitor);
+    return window;
 }
 
 int program_startup() {
-    seed_rand15((unsigned)std::time(nullptr));
+    raise_trim_threshold();
+    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : (unsigned)std::time(nullptr));
     shape_registry();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
@@ -53,8 +74,11 @@ int program_startup() {
     glfwMakeContextCurrent(app_window);
     glfwSwapInterval(view_flags.vsync);
     if (saver_mode) {
-        glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-        install_saver_callbacks(app_window);
+        // Inside a daemon's window the cursor stays and input is the daemon's.
+        if (!embed_target.active) {
+            glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+            install_saver_callbacks(app_window);
+        }
     } else {
         glfwSetKeyCallback(app_window, on_key);
     }
@@ -162,8 +186,11 @@ void draw_frame(double now) {
 }
 
 void run_frame(double now) {
+    if (saver_mode && !saver_frame_check()) return;
+    if (wait_while_iconified(app_window)) return;
     draw_frame(now);
     glfwSwapBuffers(app_window);
+    pace_frame(app_window);
     glfwPollEvents();
 }
 

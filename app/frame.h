@@ -4,6 +4,12 @@
 // When false the settings file is neither read at start-up nor written at
 // exit (the benchmark runs from the settings it is given).
 extern bool use_settings_file;
+// When true (the default), start-up raises the C library's trim threshold
+// so that memory the GL driver frees between frames stays with the process.
+extern bool tune_allocator;
+// When 0 or more, the random source is seeded with it at start-up instead of
+// the wall-clock seconds (the benchmark's repeatable runs).
+extern long startup_seed;
 
 // Runs the start-up sequence up to the first frame. Returns 0, or 1 after
 // printing the failure when GLFW or the window cannot be set up.

@@ -1,12 +1,24 @@
 // Entry point of the screensaver `tessaviron_saver`: the first argument says
-// run (default), configure (an information box) or preview (exit at once).
+// run (default), configure (an information box) or preview (exit at once);
+// the options of screensaver daemons (--window-id, --root and the
+// XSCREENSAVER_WINDOW variable) make the run draw into a window they give.
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "app/message_box.h"
 #include "app/saver.h"
+#include "app/x11_embed.h"
 
 int main(int argc, char **argv) {
-    switch (parse_saver_switch(argc > 1 ? argv[1] : nullptr)) {
+    saver_command_line line =
+        parse_saver_command_line(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    if (line.error[0]) {
+        std::fprintf(stderr, "%s\n", line.error);
+        return 1;
+    }
+    switch (line.command) {
     case SAVER_CONFIGURE:
         show_info_box(SAVER_INFO_TITLE, SAVER_INFO_TEXT);
         return 0;
@@ -15,6 +27,10 @@ int main(int argc, char **argv) {
     case SAVER_RUN:
         break;
     }
+    if (line.target != SAVER_FULL_SCREEN &&
+        !prepare_embedding(line.target == SAVER_ON_ROOT, line.window_id))
+        return 1;
+    install_saver_signal_handlers();
     saver_mode = 1;
     return run_program();
 }

@@ -1,12 +1,16 @@
-// Screensaver command line and input callbacks.
+// Screensaver command line, input callbacks and the end on a signal.
 #include "app/saver.h"
 
 #include <GLFW/glfw3.h>
 
 #include <cctype>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include "app/app_state.h"
+#include "app/x11_embed.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
 const char SAVER_INFO_TEXT[] =
@@ -27,6 +31,97 @@ saver_command parse_saver_switch(const char *first_argument) {
     }
 }
 
+bool parse_window_id(const char *text, unsigned long *id) {
+    if (!text) return false;
+    int base = 10;
+    const char *p = text;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
+    }
+    if (!*p) return false;
+    unsigned long long value = 0;
+    for (; *p; p++) {
+        int digit;
+        if (*p >= '0' && *p <= '9') digit = *p - '0';
+        else if (base == 16 && *p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
+        else if (base == 16 && *p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
+        else return false;
+        value = value * base + digit;
+        if (value > 0xffffffffull) return false;
+    }
+    if (value == 0) return false;
+    *id = (unsigned long)value;
+    return true;
+}
+
+static bool same(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+
+saver_command_line parse_saver_command_line(int argc, const char *const *argv,
+                                            const char *env_window) {
+    saver_command_line c;
+    c.command = SAVER_RUN;
+    c.target = SAVER_FULL_SCREEN;
+    c.window_id = 0;
+    c.error[0] = 0;
+    if (env_window && !*env_window) env_window = nullptr;
+
+    bool root = false, given_id = false;
+    for (int i = 1; i < argc; i++) {
+        if (same(argv[i], "--root") || same(argv[i], "-root")) {
+            root = true;
+        } else if (same(argv[i], "--window-id") || same(argv[i], "-window-id")) {
+            if (i + 1 >= argc) {
+                std::snprintf(c.error, sizeof c.error,
+                              "tessaviron_saver: %s needs a window id", argv[i]);
+                return c;
+            }
+            i++;
+            if (!parse_window_id(argv[i], &c.window_id)) {
+                std::snprintf(c.error, sizeof c.error,
+                              "tessaviron_saver: not a window id: \"%s\"", argv[i]);
+                return c;
+            }
+            given_id = true;
+        }
+    }
+    if (given_id) {
+        c.target = SAVER_IN_WINDOW;
+        return c;
+    }
+    if (!root) {
+        c.command = parse_saver_switch(argc > 1 ? argv[1] : nullptr);
+        if (c.command != SAVER_RUN || argc > 1 || !env_window) return c;
+    }
+    if (!env_window) {
+        c.target = SAVER_ON_ROOT;
+        return c;
+    }
+    if (!parse_window_id(env_window, &c.window_id)) {
+        std::snprintf(c.error, sizeof c.error,
+                      "tessaviron_saver: XSCREENSAVER_WINDOW is not a window id: \"%s\"",
+                      env_window);
+        return c;
+    }
+    c.target = SAVER_IN_WINDOW;
+    return c;
+}
+
+static volatile std::sig_atomic_t caught_signal = 0;
+
+static void on_termination_signal(int) { caught_signal = 1; }
+
+void install_saver_signal_handlers() {
+    std::signal(SIGTERM, on_termination_signal);
+    std::signal(SIGINT, on_termination_signal);
+}
+
+bool saver_frame_check() {
+    if (embed_target.active) follow_embedding_parent();
+    if (caught_signal || embed_target.lost) quit_requested = 1;
+    return !quit_requested;
+}
+
 bool saver_cursor_moved(saver_cursor_record *c, double x, double y) {
     if (!c->cursor_recorded) {
         c->cursor_recorded = 1;
@@ -41,8 +136,12 @@ static void saver_key(GLFWwindow *, int, int, int, int) { quit_requested = 1; }
 
 static void saver_mouse_button(GLFWwindow *, int, int, int) { quit_requested = 1; }
 
-static void saver_cursor_position(GLFWwindow *, double x, double y) {
-    if (saver_cursor_moved(&saver_cursor, x, y)) quit_requested = 1;
+// Positions are taken on the screen, so that the black windows on the other
+// monitors and the scene window share one reference.
+static void saver_cursor_position(GLFWwindow *window, double x, double y) {
+    int wx = 0, wy = 0;
+    glfwGetWindowPos(window, &wx, &wy);
+    if (saver_cursor_moved(&saver_cursor, x + wx, y + wy)) quit_requested = 1;
 }
 
 void install_saver_callbacks(GLFWwindow *window) {

@@ -1,5 +1,7 @@
-// The screensaver: its one-letter command-line switch and its input, where
-// any key, click or real mouse movement ends the run.
+// The screensaver: its command line (the one-letter switch, and the options
+// by which a screensaver daemon hands over a window to draw into), its input,
+// where any key, click or real mouse movement ends the run, and the end on a
+// termination signal.
 #pragma once
 
 struct GLFWwindow;
@@ -9,6 +11,37 @@ enum saver_command { SAVER_RUN, SAVER_CONFIGURE, SAVER_PREVIEW };
 // The switch is the first argument ("/s" when there is none): "/" or "-"
 // followed by c (configure) or p (preview) in either case; anything else runs.
 saver_command parse_saver_switch(const char *first_argument);
+
+// Where a run draws: full screen on the primary monitor (the one-letter
+// switches), inside a window given by its X id, or on the root window.
+enum saver_target { SAVER_FULL_SCREEN, SAVER_IN_WINDOW, SAVER_ON_ROOT };
+
+struct saver_command_line {
+    saver_command command;
+    saver_target  target;
+    unsigned long window_id;   // SAVER_IN_WINDOW
+    char          error[200];  // not empty: the one line to print before exiting 1
+};
+
+// A window id: decimal digits, or 0x / 0X and hex digits, nothing else, not 0
+// and at most 32 bits. False for anything else.
+bool parse_window_id(const char *text, unsigned long *id);
+
+// Reads the whole command line. --window-id ID, -window-id ID, --root and
+// -root anywhere select a window (an id given on the command line wins; the
+// root options use XSCREENSAVER_WINDOW when it is set, as daemons set it);
+// without them the first argument is the one-letter switch, and a run with no
+// argument at all draws into XSCREENSAVER_WINDOW when that is set.
+// `env_window` is the value of XSCREENSAVER_WINDOW (nullptr when unset).
+saver_command_line parse_saver_command_line(int argc, const char *const *argv,
+                                            const char *env_window);
+
+// Catches SIGTERM and SIGINT: the run then ends after the current frame.
+void install_saver_signal_handlers();
+// Once per frame, before drawing: follows the size of a given window. A
+// caught signal, or a given window that has gone away, sets `quit_requested`
+// and returns false: the frame is then not drawn.
+bool saver_frame_check();
 
 // Cursor reference for the movement threshold (window coordinates).
 struct saver_cursor_record {

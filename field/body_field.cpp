@@ -43,27 +43,28 @@ float spin_multiplier(float spin_spread, float spin_bias) {
 
 static float signed_unit() { return 2.0f * unit_random() - 1.0f; }
 
-// True when a body of `size` at p keeps clear of every slot j < count, j != self.
-static bool position_is_free(const body_field_record *f, const float p[3], float size,
-                             int count, int self) {
-    for (int j = 0; j < count; j++) {
-        if (j == self) continue;
-        const body &o = f->bodies[j];
-        float dx = p[0] - o.pos[0], dy = p[1] - o.pos[1], dz = p[2] - o.pos[2];
-        float reach = size + o.size + 0.6f;
-        if (reach * reach > dx * dx + dy * dy + dz * dz) return false;
+// cos and sin of the turn unit_random() * TWO_PI for each value of rand15
+// it can come from, so that a placement attempt needs no trigonometry.
+static float turn_cos[32768], turn_sin[32768];
+static bool  turn_tables_made = false;
+
+static void make_turn_tables() {
+    for (int k = 0; k < 32768; k++) {
+        float phi = (float)(k / 32767.0) * TWO_PI;
+        turn_cos[k] = std::cos(phi);
+        turn_sin[k] = std::sin(phi);
     }
-    return true;
+    turn_tables_made = true;
 }
 
 // Anywhere in the ball of radius r, uniformly, ahead of or behind the viewer.
 static void place_in_ball(float r_max, float p[3]) {
     float cos_theta = signed_unit();
-    float phi = unit_random() * TWO_PI;
+    int k = rand15();
     float r = std::cbrt(unit_random()) * r_max;
     float sin_theta = std::sqrt(std::fmax(0.0f, 1.0f - cos_theta * cos_theta));
-    p[0] = std::cos(phi) * sin_theta * r;
-    p[1] = std::sin(phi) * sin_theta * r;
+    p[0] = turn_cos[k] * sin_theta * r;
+    p[1] = turn_sin[k] * sin_theta * r;
     p[2] = cos_theta * r;
 }
 
@@ -71,9 +72,9 @@ static void place_in_ball(float r_max, float p[3]) {
 // the sphere in the flight direction, just inside the recycling radius.
 static void place_on_far_cap(float r_max, float direction, float p[3]) {
     float rho = std::sqrt(unit_random()) * 0.9f * r_max;
-    float phi = unit_random() * TWO_PI;
-    p[0] = std::cos(phi) * rho;
-    p[1] = std::sin(phi) * rho;
+    int k = rand15();
+    p[0] = turn_cos[k] * rho;
+    p[1] = turn_sin[k] * rho;
     p[2] = direction * 0.999f * std::sqrt(std::fmax(0.0f, r_max * r_max - rho * rho));
 }
 
@@ -113,16 +114,18 @@ void spawn_body(body_field_record *f, int slot, int fresh, int count, const sett
     b.hue_offset = unit_random() * 360.0f;
     b.fade_in = fresh ? 1.0f : 0.0f;
 
+    if (!turn_tables_made) make_turn_tables();
     float direction = s.speed >= 0.0f ? 1.0f : -1.0f;
     float p[3];
     for (int attempt = 0; attempt < SPAWN_ATTEMPTS; attempt++) {
         if (fresh) place_in_ball(s.render_dist, p);
         else       place_on_far_cap(s.render_dist, direction, p);
-        if (position_is_free(f, p, b.size, count, slot)) break;
+        if (spawn_position_is_free(f, p, b.size, count, slot)) break;
     }
     b.pos[0] = p[0];
     b.pos[1] = p[1];
     b.pos[2] = p[2];
+    if (f->grid.active) spawn_grid_update_slot(f, slot);
 }
 
 void sync_bodies(body_field_record *f, const settings_record &s) {
@@ -131,6 +134,8 @@ void sync_bodies(body_field_record *f, const settings_record &s) {
     int base = base_body_count(s.density, s.render_dist);
     if (base > MAX_BODIES - lens.mirror_end) base = MAX_BODIES - lens.mirror_end;
     int total = lens.mirror_end + base;
+    spawn_grid_arm(f, s.render_dist, std::fmax(s.size_min, s.size_max),
+                   f->initialised_count < total ? f->initialised_count : total);
 
     for (int i = 0; i < total; i++) {
         int wanted = i < lens.magnifier_end ? magnifier_shape
@@ -143,6 +148,7 @@ void sync_bodies(body_field_record *f, const settings_record &s) {
             spawn_body(f, i, 1, i, s);
         }
     }
+    spawn_grid_disarm(f);
     if (f->initialised_count < total) f->initialised_count = total;
     f->live_count = total;
 }
@@ -157,12 +163,20 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
     mirror_list.count = 0;
     draw_candidates.count = 0;
     float r2 = s.render_dist * s.render_dist;
+    spawn_grid_arm(f, s.render_dist, std::fmax(s.size_min, s.size_max), f->live_count);
 
     for (int i = 0; i < f->live_count; i++) {
         body &b = f->bodies[i];
         if (!m.paused) {
             b.pos[2] -= m.approach_speed * m.step;
-            b.angle += spin_multiplier(m.spin_spread, b.spin_bias) * m.tumble_rate * m.step;
+            spin_factor_record &spin = f->spin_factors[i];
+            if (spin.factor == 0.0f || spin.bias != b.spin_bias || spin.spread != m.spin_spread) {
+                spin.bias = b.spin_bias;
+                spin.spread = m.spin_spread;
+                spin.factor = spin_multiplier(m.spin_spread, b.spin_bias);
+            }
+            b.angle += spin.factor * m.tumble_rate * m.step;
+            if (f->grid.active) spawn_grid_update_slot(f, i);
         }
         if (b.fade_in < 1.0f) b.fade_in = std::fmin(1.0f, b.fade_in + FADE_IN_RATE * m.step);
 
@@ -176,6 +190,7 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
         else if (shape_is_kind(b.shape, mirror_ball_shape)) list_slot(&mirror_list, i);
         else                                                list_slot(&draw_candidates, i);
     }
+    spawn_grid_disarm(f);
 }
 
 void sync_body_count() { sync_bodies(&body_field, settings); }

@@ -1,6 +1,10 @@
 // The bloom chain: the frame is reduced through six half-size framebuffer
 // textures, filtered back up level by level with a 3 x 3 tent, and the
-// result is added onto the frame.
+// result is added onto the frame. Each level reads the one drawn just
+// before it, so the chain is a dozen render passes in strict order; on a
+// software rasteriser every pass is a full hand-off to its threads and back,
+// which is most of the chain's cost (far more than its quads) and grows with
+// the load of the machine.
 #include <GL/gl.h>
 
 #include "render/gl_entry_points.h"

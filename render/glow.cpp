@@ -36,17 +36,17 @@ void legacy_glow(const shape_record *shape, float r, float g, float b, float alp
         float f = m / 5.0f;
         float fade = 1.0f - f;
         float width = w0 + f * (wmax - w0);
-        glColor4f(r, g, b, fade * fade * 0.16f * glow * alpha);
-        glLineWidth(width > 1.0f ? width : 1.0f);
+        set_line_colour(r, g, b, fade * fade * 0.16f * glow * alpha);
+        set_line_width(width > 1.0f ? width : 1.0f);
         draw_edges(shape);
     }
 
     // Three faint, enlarged copies at the widest line.
-    glLineWidth(wmax);
+    set_line_width(wmax);
     for (int m = 1; m <= 3; m++) {
         float f = m / 3.0f;
         float scale = 1.0f + glow * (0.22f + 0.55f * f);
-        glColor4f(r, g, b, 0.035f * glow * alpha * (1.0f - 0.6f * f));
+        set_line_colour(r, g, b, 0.035f * glow * alpha * (1.0f - 0.6f * f));
         glPushMatrix();
         glScalef(scale, scale, scale);
         draw_edges(shape);

@@ -10,6 +10,7 @@
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
+#include "render/line_replay.h"
 
 frame_counters_record frame_counters = {0, 0, 0};
 bool                  vbo_available = false;
@@ -32,43 +33,82 @@ static const float PRISM_RAY_COLOURS[7][3] = {
     {0.75f, 0.25f, 1.00f},
 };
 
-// --- Vertex-array state and buffer bindings, changed only through here. ---
+// --- Vertex-array state, buffer bindings, line width and colour. ---
 
-struct array_state_record {
+// What the body passes last sent to GL. The array part is kept all the time
+// (every change of it goes through here); the rest only while `known`,
+// between begin_body_drawing and end_body_drawing, when nothing else draws:
+// then a value equal to the one in effect is not sent again.
+struct draw_state_record {
     bool   vertex_array;    // GL_VERTEX_ARRAY client state enabled
     GLuint array_buffer;    // bound GL_ARRAY_BUFFER
     GLuint element_buffer;  // bound GL_ELEMENT_ARRAY_BUFFER
+    bool   known;           // the fields below mirror GL
+    GLuint pointer_buffer;  // buffer the vertex pointer reads, 0 when unknown
+    float  line_width;      // 0 when unknown
+    float  colour[4];
+    bool   colour_known;
 };
 
-static array_state_record array_state = {false, 0, 0};
+static draw_state_record draw_state = {false, 0, 0, false, 0, 0.0f, {0, 0, 0, 0}, false};
 
 static void set_vertex_array(bool on) {
-    if (array_state.vertex_array == on) return;
+    if (draw_state.vertex_array == on) return;
     if (on) glEnableClientState(GL_VERTEX_ARRAY);
     else    glDisableClientState(GL_VERTEX_ARRAY);
-    array_state.vertex_array = on;
+    draw_state.vertex_array = on;
 }
 
 static void bind_array_buffer(GLuint name) {
-    if (array_state.array_buffer == name) return;
+    if (draw_state.array_buffer == name) return;
     gl_ext.bind_buffer(GL_ARRAY_BUFFER, name);
-    array_state.array_buffer = name;
+    draw_state.array_buffer = name;
 }
 
 static void bind_element_buffer(GLuint name) {
-    if (array_state.element_buffer == name) return;
+    if (draw_state.element_buffer == name) return;
     gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, name);
-    array_state.element_buffer = name;
+    draw_state.element_buffer = name;
+}
+
+// Points the vertex array at the packed floats of buffer `name`. The pointer
+// keeps the buffer it was set with, so it need not be set again while it
+// reads the same buffer object (new data in it included).
+static void point_vertices_at(GLuint name) {
+    if (draw_state.known && draw_state.pointer_buffer == name) return;
+    bind_array_buffer(name);
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    draw_state.pointer_buffer = name;
+}
+
+void set_line_width(float width) {
+    if (draw_state.known && draw_state.line_width == width) return;
+    glLineWidth(width);
+    draw_state.line_width = width;
+}
+
+void set_line_colour(float r, float g, float b, float a) {
+    float *c = draw_state.colour;
+    if (draw_state.known && draw_state.colour_known && c[0] == r && c[1] == g && c[2] == b &&
+        c[3] == a)
+        return;
+    glColor4f(r, g, b, a);
+    c[0] = r;
+    c[1] = g;
+    c[2] = b;
+    c[3] = a;
+    draw_state.colour_known = true;
 }
 
 // Sets GL and the record to no bound buffers and the given vertex-array state,
-// whatever other passes left behind.
-static void reset_array_state(bool vertex_array_on) {
+// whatever other passes left behind; line width, colour and vertex pointer
+// are known from here on only when `known`.
+static void reset_draw_state(bool vertex_array_on, bool known) {
     if (vertex_array_on) glEnableClientState(GL_VERTEX_ARRAY);
     else                 glDisableClientState(GL_VERTEX_ARRAY);
     gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
     gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    array_state = {vertex_array_on, 0, 0};
+    draw_state = {vertex_array_on, 0, 0, known, 0, 0.0f, {0, 0, 0, 0}, false};
 }
 
 // --- Buffers made once at start-up. ---
@@ -124,8 +164,8 @@ void prepare_shape_buffers() {
     }
     gl_ext.bind_buffer(GL_ARRAY_BUFFER, 0);
     gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    array_state.array_buffer = 0;
-    array_state.element_buffer = 0;
+    draw_state.array_buffer = 0;
+    draw_state.element_buffer = 0;
     vbo_available = true;
 }
 
@@ -145,11 +185,18 @@ static int shape_index_of(const shape_record *shape) {
 // --- The frame bracket and the body passes. ---
 
 void begin_body_drawing() {
-    if (vbo_available) reset_array_state(true);
+    if (vbo_available) {
+        reset_draw_state(true, true);
+    } else {
+        draw_state.known = true;
+        draw_state.line_width = 0.0f;
+        draw_state.colour_known = false;
+    }
 }
 
 void end_body_drawing() {
-    if (vbo_available) reset_array_state(false);
+    if (vbo_available) reset_draw_state(false, false);
+    draw_state.known = false;
 }
 
 void draw_edges(const shape_record *shape) {
@@ -157,10 +204,22 @@ void draw_edges(const shape_record *shape) {
     frame_counters.batches += 1;
     frame_counters.verts += 2u * (uint32_t)edges;
 
-    if (vbo_available && shape_buffer_mode(shape_index_of(shape)) != BUFFER_IMMEDIATE) {
+    buffer_mode_kind mode = vbo_available ? shape_buffer_mode(shape_index_of(shape))
+                                          : BUFFER_IMMEDIATE;
+    if (line_recording) {
+        if (mode == BUFFER_STATIC)
+            record_indexed_lines(shape->vertices[0], MAX_SHAPE_DIM, shape->vertex_count,
+                                 shape->edges, edges);
+        else
+            record_indexed_lines(vertex_scratch[0], 3, MAX_SHAPE_VERTICES, shape->edges, edges);
+    }
+    if (mode != BUFFER_IMMEDIATE) {
+        set_vertex_array(true);
         if (edges > 0) glDrawElements(GL_LINES, 2 * edges, GL_UNSIGNED_SHORT, nullptr);
         return;
     }
+    // Immediate shapes never draw with a vertex array or an array buffer
+    // in effect; a buffered draw after them turns the array back on.
     if (vbo_available) {
         set_vertex_array(false);
         bind_array_buffer(0);
@@ -173,7 +232,6 @@ void draw_edges(const shape_record *shape) {
         glVertex3fv(vertex_scratch[b]);
     }
     glEnd();
-    if (vbo_available) set_vertex_array(true);
 }
 
 // Picks the buffer path of the body's shape and fills vertex_scratch unless
@@ -182,8 +240,7 @@ static void prepare_body_vertices(const body &b, const shape_record &shape, int 
     buffer_mode_kind mode = vbo_available ? shape_buffer_mode(index) : BUFFER_IMMEDIATE;
     if (mode == BUFFER_STATIC) {
         bind_element_buffer(element_buffers[index]);
-        bind_array_buffer(vertex_buffers[index]);
-        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        point_vertices_at(vertex_buffers[index]);
         return;
     }
     fill_vertex_scratch(b, shape);
@@ -192,7 +249,24 @@ static void prepare_body_vertices(const body &b, const shape_record &shape, int 
         bind_element_buffer(element_buffers[index]);
         bind_array_buffer(stream_buffer);
         gl_ext.buffer_data(GL_ARRAY_BUFFER, (ptrdiff_t)n * 12, vertex_scratch, GL_STREAM_DRAW);
-        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        point_vertices_at(stream_buffer);
+    }
+}
+
+// The overlay's segments with their colours, for a benchmark recording.
+static void record_prism_overlay(const body_look &look) {
+    float white = 0.95f * look.brightness;
+    const float white_colour[4] = {white, white, white, look.alpha};
+    const float entry[3] = {-2.4f, 0.5f, 0.0f}, inside[3] = {-0.3f, 0.135f, 0.0f};
+    const float exit[3] = {0.3f, -0.05f, 0.0f};
+    record_segment(entry, inside, white_colour);
+    record_segment(inside, exit, white_colour);
+    for (int m = 0; m < 7; m++) {
+        const float *c = PRISM_RAY_COLOURS[m];
+        const float colour[4] = {c[0] * look.brightness, c[1] * look.brightness,
+                                 c[2] * look.brightness, look.alpha};
+        const float end[3] = {2.5f, 0.13f - 0.22f * m, 0.0f};
+        record_segment(exit, end, colour);
     }
 }
 
@@ -200,7 +274,8 @@ static void prepare_body_vertices(const body &b, const shape_record &shape, int 
 // body's local frame.
 static void draw_prism_overlay(const body_look &look) {
     float white = 0.95f * look.brightness;
-    glLineWidth(2.2f);
+    set_line_width(2.2f);
+    if (line_recording) record_prism_overlay(look);
     glBegin(GL_LINES);
         glColor4f(white, white, white, look.alpha);
         glVertex3f(-2.4f, 0.5f, 0.0f);
@@ -215,6 +290,7 @@ static void draw_prism_overlay(const body_look &look) {
             glVertex3f(2.5f, 0.13f - 0.22f * m, 0.0f);
         }
     glEnd();
+    draw_state.colour_known = false;
 }
 
 void draw_body(const body &b, const settings_record &s, const frame_params_record &p) {
@@ -233,8 +309,8 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
         if (!p.bloom_now && p.glow_factor > 0.001f)
             legacy_glow(&shape, look.r, look.g, look.b, look.alpha, look.width);
 
-        glColor4f(look.r, look.g, look.b, look.alpha);
-        glLineWidth(look.width);
+        set_line_colour(look.r, look.g, look.b, look.alpha);
+        set_line_width(look.width);
         draw_edges(&shape);
 
         if (shape_is_kind(b.shape, prism_shape)) draw_prism_overlay(look);
@@ -242,6 +318,10 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
 }
 
 void draw_field_bodies(const settings_record &s, const frame_params_record &p) {
+    if (line_replay != REPLAY_OFF) {
+        draw_line_replay();
+        return;
+    }
     begin_body_drawing();
     for (int k = 0; k < draw_candidates.count; k++) {
         const body &b = body_field.bodies[draw_candidates.slots[k]];

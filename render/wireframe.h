@@ -39,6 +39,11 @@ buffer_mode_kind shape_buffer_mode(int shape);
 void begin_body_drawing();
 void end_body_drawing();
 
+// Line width and colour for the body passes: inside the frame bracket a
+// value already in effect is not sent to GL again.
+void set_line_width(float width);
+void set_line_colour(float r, float g, float b, float a);
+
 // One ordinary body: transform, legacy glow passes when they apply, main pass
 // and, for prism bodies, the light-ray overlay. Counts it as drawn.
 void draw_body(const body &b, const settings_record &s, const frame_params_record &p);
@@ -46,5 +51,6 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
 // width and modelview matrix current at the call.
 void draw_edges(const shape_record *shape);
 // Frame step 13's drawing: the bracket around draw_body for every body of
-// draw_candidates that passes the view test against frustum_planes.
+// draw_candidates that passes the view test against frustum_planes; or, in
+// a replay frame of the benchmark, the recorded lines instead.
 void draw_field_bodies(const settings_record &s, const frame_params_record &p);

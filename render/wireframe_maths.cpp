@@ -27,6 +27,15 @@ rgb_colour hsv_to_rgb(float hue, float saturation) {
     return c;
 }
 
+// Without multicolour every body of a frame has the same hue: its colour is
+// worked out once and reused while the hue stays the same.
+struct hue_memo_record {
+    bool       valid;
+    float      hue;
+    rgb_colour colour;
+};
+static hue_memo_record hue_memo = {false, 0.0f, {0.0f, 0.0f, 0.0f}};
+
 body_look compute_body_look(const body &b, const settings_record &s, float flicker_factor) {
     float d2 = b.pos[0] * b.pos[0] + b.pos[1] * b.pos[1] + b.pos[2] * b.pos[2];
     float t = std::sqrt(d2) / s.render_dist;
@@ -42,7 +51,8 @@ body_look compute_body_look(const body &b, const settings_record &s, float flick
     if (look.alpha < 0.0f) look.alpha = 0.0f;
 
     float hue = s.hue + (s.multicolor ? b.hue_offset : 0.0f);
-    rgb_colour c = hsv_to_rgb(hue, 0.9f);
+    if (!hue_memo.valid || hue != hue_memo.hue) hue_memo = {true, hue, hsv_to_rgb(hue, 0.9f)};
+    rgb_colour c = hue_memo.colour;
     look.r = c.r * look.brightness;
     look.g = c.g * look.brightness;
     look.b = c.b * look.brightness;

@@ -8,6 +8,14 @@
 
 static shape_record *append_record() { return &shape_table[shape_append()]; }
 
+// n points on the unit circle at height z, at angles 2π(k + turn) / n.
+static void add_unit_polygon(shape_record *s, int n, double turn, double z) {
+    for (int k = 0; k < n; k++) {
+        double t = (TWO_PI * (k + turn)) / n;
+        shape_add_vertex(s, std::cos(t), std::sin(t), z);
+    }
+}
+
 void add_ring(shape_record *s, double cx, double cy, double cz,
               double nx, double ny, double nz, double r, int k) {
     double l = std::sqrt(nx * nx + ny * ny);
@@ -114,11 +122,8 @@ void add_nucleus(shape_record *s, double r) {
 
 void build_prism(int n) {
     shape_record *s = append_record();
-    for (double z : { 1.0, -1.0 })
-        for (int k = 0; k < n; k++) {
-            double t = (TWO_PI * k) / n;
-            shape_add_vertex(s, std::cos(t), std::sin(t), z);
-        }
+    add_unit_polygon(s, n, 0.0, 1.0);
+    add_unit_polygon(s, n, 0.0, -1.0);
     for (int k = 0; k < n; k++) {
         shape_add_edge(s, k, (k + 1) % n);
         shape_add_edge(s, n + k, n + (k + 1) % n);
@@ -129,14 +134,8 @@ void build_prism(int n) {
 
 void build_antiprism(int n) {
     shape_record *s = append_record();
-    for (int k = 0; k < n; k++) {
-        double t = (TWO_PI * k) / n;
-        shape_add_vertex(s, std::cos(t), std::sin(t), 1.0);
-    }
-    for (int k = 0; k < n; k++) {
-        double u = (TWO_PI * (k + 0.5)) / n;
-        shape_add_vertex(s, std::cos(u), std::sin(u), -1.0);
-    }
+    add_unit_polygon(s, n, 0.0, 1.0);
+    add_unit_polygon(s, n, 0.5, -1.0);
     for (int k = 0; k < n; k++) {
         shape_add_edge(s, k, (k + 1) % n);
         shape_add_edge(s, n + k, n + (k + 1) % n);
@@ -148,10 +147,7 @@ void build_antiprism(int n) {
 
 void build_bipyramid(int n) {
     shape_record *s = append_record();
-    for (int k = 0; k < n; k++) {
-        double t = (TWO_PI * k) / n;
-        shape_add_vertex(s, std::cos(t), std::sin(t), 0.0);
-    }
+    add_unit_polygon(s, n, 0.0, 0.0);
     shape_add_vertex(s, 0.0, 0.0, 1.25);
     shape_add_vertex(s, 0.0, 0.0, -1.25);
     for (int k = 0; k < n; k++) {
@@ -164,24 +160,15 @@ void build_bipyramid(int n) {
 
 void build_star_polygon(int n, int step) {
     shape_record *s = append_record();
-    for (int k = 0; k < n; k++) {
-        double t = (TWO_PI * k) / n;
-        shape_add_vertex(s, std::cos(t), std::sin(t), 0.0);
-    }
+    add_unit_polygon(s, n, 0.0, 0.0);
     for (int k = 0; k < n; k++) shape_add_edge(s, k, (k + step) % n);
     shape_normalise(s);
 }
 
 void build_trapezohedron(int n) {
     shape_record *s = append_record();
-    for (int k = 0; k < n; k++) {
-        double t = (TWO_PI * k) / n;
-        shape_add_vertex(s, std::cos(t), std::sin(t), 0.45);
-    }
-    for (int k = 0; k < n; k++) {
-        double u = (TWO_PI * (k + 0.5)) / n;
-        shape_add_vertex(s, std::cos(u), std::sin(u), -0.45);
-    }
+    add_unit_polygon(s, n, 0.0, 0.45);
+    add_unit_polygon(s, n, 0.5, -0.45);
     shape_add_vertex(s, 0.0, 0.0, 1.5);
     shape_add_vertex(s, 0.0, 0.0, -1.5);
     for (int k = 0; k < n; k++) {

@@ -5,7 +5,13 @@
 set -e
 packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev"
 if [ "${1:-build}" = test ]; then
-    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev"
+    # clang builds the fuzz target and the sanitizer suite; desktop-file-utils,
+    # appstream and libxml2-utils validate the data files;
+    # Xorg with the dummy driver and xrandr give the two-monitor test its screens.
+    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick"
+    packages="$packages clang libclang-rt-14-dev"
+    packages="$packages desktop-file-utils appstream libxml2-utils"
+    packages="$packages x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy"
 fi
 missing=""
 for p in $packages; do

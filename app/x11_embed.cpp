@@ -1,0 +1,141 @@
+// Drawing into a window handed over by a screensaver daemon, and black
+// backgrounds, on X11. The program's GLFW window keeps its own GL visual and
+// context and becomes a child of the given window: whatever visual the daemon
+// chose for its window, the context is GLFW's as in every other run.
+#include "app/x11_embed.h"
+
+#include <cstdio>
+
+embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
+
+#if defined(__unix__) && !defined(__APPLE__)
+
+#include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+#include <X11/Xlib.h>
+
+#include <unistd.h>
+
+// Errors on the given window or on ours mean it has gone away; every other
+// error is ignored rather than ending the process as Xlib's default does.
+static int on_x_error(Display *, XErrorEvent *e) {
+    bool window_error = e->error_code == BadWindow || e->error_code == BadDrawable;
+    if (window_error && (e->resourceid == embed_target.parent || e->resourceid == embed_target.child))
+        embed_target.lost = 1;
+    return 0;
+}
+
+// The display connection is gone, and the given window with it. Xlib ends the
+// process if this returns, so end it here with the status of a normal end.
+static int on_x_io_error(Display *) { _exit(0); }
+
+static int check_failed = 0;
+
+static int on_check_error(Display *, XErrorEvent *) {
+    check_failed = 1;
+    return 0;
+}
+
+bool prepare_embedding(int on_root, unsigned long window_id) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        embed_target.active = 1;
+        embed_target.parent = window_id;
+        return true;
+    }
+    Window id = on_root ? DefaultRootWindow(dpy) : (Window)window_id;
+    check_failed = 0;
+    XErrorHandler previous = XSetErrorHandler(on_check_error);
+    XWindowAttributes a;
+    Status found = XGetWindowAttributes(dpy, id, &a);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(dpy);
+    if (!found || check_failed) {
+        std::fprintf(stderr, "tessaviron_saver: no window with id 0x%lx\n", (unsigned long)id);
+        return false;
+    }
+    embed_target.active = 1;
+    embed_target.on_root = on_root;
+    embed_target.parent = id;
+    return true;
+}
+
+GLFWwindow *create_embedded_window(const char *title) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy) return nullptr;
+    XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_x_io_error);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, (Window)embed_target.parent, &a)) return nullptr;
+    embed_target.width = a.width;
+    embed_target.height = a.height;
+
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_DECORATED, GLFW_FALSE);
+    glfwWindowHint(GLFW_FOCUSED, GLFW_FALSE);
+    GLFWwindow *window = glfwCreateWindow(a.width, a.height, title, nullptr, nullptr);
+    // Window creation puts Xlib's default handler back when it is done.
+    XSetErrorHandler(on_x_error);
+    if (!window) return nullptr;
+
+    Window child = glfwGetX11Window(window);
+    embed_target.child = child;
+    // No key, button or pointer events: they pass on to the daemon's window.
+    // Override-redirect keeps a window manager away when the parent is the root.
+    XSetWindowAttributes change;
+    change.event_mask = StructureNotifyMask | ExposureMask | PropertyChangeMask | VisibilityChangeMask;
+    change.override_redirect = True;
+    XChangeWindowAttributes(dpy, child, CWEventMask | CWOverrideRedirect, &change);
+    XReparentWindow(dpy, child, (Window)embed_target.parent, 0, 0);
+    XMapWindow(dpy, child);
+    // On the root the scene takes the place of the desktop background, under
+    // every other window.
+    if (embed_target.on_root) XLowerWindow(dpy, child);
+    XSync(dpy, False);
+    return window;
+}
+
+void follow_embedding_parent() {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || embed_target.lost) return;
+    XSetErrorHandler(on_x_error);
+    Window root;
+    int x, y;
+    unsigned width, height, border, depth;
+    if (!XGetGeometry(dpy, (Window)embed_target.parent, &root, &x, &y, &width, &height, &border,
+                      &depth)) {
+        embed_target.lost = 1;
+        return;
+    }
+    if ((int)width != embed_target.width || (int)height != embed_target.height) {
+        embed_target.width = (int)width;
+        embed_target.height = (int)height;
+        XResizeWindow(dpy, (Window)embed_target.child, width, height);
+    }
+}
+
+void paint_window_black(GLFWwindow *window) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy) return;
+    Window w = glfwGetX11Window(window);
+    XSetWindowBackground(dpy, w, BlackPixel(dpy, DefaultScreen(dpy)));
+    XClearWindow(dpy, w);
+    XFlush(dpy);
+}
+
+#else
+
+bool prepare_embedding(int, unsigned long) {
+    std::fprintf(stderr, "tessaviron_saver: drawing into a given window needs X11\n");
+    return false;
+}
+
+GLFWwindow *create_embedded_window(const char *) { return nullptr; }
+
+void follow_embedding_parent() {}
+
+void paint_window_black(GLFWwindow *) {}
+
+#endif

@@ -1,0 +1,38 @@
+# Installs the build into a fresh prefix and compares the installed files
+# with the expected list: both programs, the saver as an XScreenSaver hack,
+# its option file, the two desktop entries, the metainfo and the man pages.
+# Run by CTest with BUILD_DIR, PREFIX and the GNUInstallDirs folders defined.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+set(expected
+  ${BINDIR}/tessaviron
+  ${BINDIR}/tessaviron_saver
+  ${LIBEXECDIR}/xscreensaver/tessaviron_saver
+  ${DATADIR}/xscreensaver/config/tessaviron.xml
+  ${DATADIR}/applications/org.tessaviron.Tessaviron.desktop
+  ${DATADIR}/applications/screensavers/tessaviron.desktop
+  ${DATADIR}/metainfo/org.tessaviron.Tessaviron.metainfo.xml
+  ${MANDIR}/man6/tessaviron.6
+  ${MANDIR}/man6/tessaviron_saver.6)
+list(SORT expected)
+file(GLOB_RECURSE found RELATIVE "${PREFIX}" "${PREFIX}/*")
+list(SORT found)
+if(NOT found STREQUAL expected)
+  string(REPLACE ";" "\n  " found_text "${found}")
+  string(REPLACE ";" "\n  " expected_text "${expected}")
+  message(FATAL_ERROR "installed:\n  ${found_text}\nexpected:\n  ${expected_text}")
+endif()
+
+# Both installed copies of the saver run (the preview switch exits at once).
+foreach(saver ${BINDIR}/tessaviron_saver ${LIBEXECDIR}/xscreensaver/tessaviron_saver)
+  execute_process(COMMAND "${PREFIX}/${saver}" /p RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${saver} /p did not exit with 0: ${status}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${PREFIX}")

@@ -1,0 +1,274 @@
+// The screensaver as a screensaver daemon runs it: the command line of window
+// ids, drawing into a window made here (given by --window-id or by
+// XSCREENSAVER_WINDOW) at its size, following its size, leaving input to the
+// window's owner, ending on SIGTERM or when the window goes away, and the one
+// line and status 1 for an id that is not a window.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <signal.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/saver.h"
+#include "e2e_util.h"
+
+namespace {
+
+TEST(saver_window_id, decimal_and_hex_numbers_only) {
+    struct id_case { const char *text; bool ok; unsigned long id; };
+    const id_case cases[] = {
+        {"12345",      true,  12345},      {"0x3039",     true,  0x3039},
+        {"0X1fA",      true,  0x1fa},      {"4294967295", true,  4294967295ul},
+        {"0xffffffff", true,  0xffffffff}, {"007",        true,  7},
+        {"0",          false, 0},          {"0x0",        false, 0},
+        {"",           false, 0},          {"0x",         false, 0},
+        {"12junk",     false, 0},          {"-5",         false, 0},
+        {" 12",        false, 0},          {"0x1g",       false, 0},
+        {"4294967296", false, 0},          {"0x100000000", false, 0},
+    };
+    for (const id_case &c : cases) {
+        unsigned long id = 0;
+        EXPECT_EQ(parse_window_id(c.text, &id), c.ok) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_EQ(id, c.id) << c.text;
+        }
+    }
+    unsigned long id = 0;
+    EXPECT_FALSE(parse_window_id(nullptr, &id));
+}
+
+TEST(saver_command_line, daemon_options_and_one_letter_switches) {
+    struct line_case {
+        std::vector<const char *> args;  // after the program name
+        const char   *env;               // XSCREENSAVER_WINDOW, nullptr when unset
+        saver_command command;
+        saver_target  target;
+        unsigned long id;
+        bool          error;
+    };
+    const line_case cases[] = {
+        {{},                               nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"/s"},                           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"/c"},                           nullptr, SAVER_CONFIGURE, SAVER_FULL_SCREEN, 0,     false},
+        {{"/p", "1234"},                   nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        {{"--window-id", "77"},            nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
+        {{"-window-id", "0x4d"},           nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   0x4d,  false},
+        {{"--window-id", "77"},            "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
+        {{"--root", "-window-id", "5"},    "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   5,     false},
+        {{"--root"},                       nullptr, SAVER_RUN,       SAVER_ON_ROOT,     0,     false},
+        {{"-root"},                        "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   0x99,  false},
+        {{"-root"},                        "",      SAVER_RUN,       SAVER_ON_ROOT,     0,     false},
+        {{},                               "4660",  SAVER_RUN,       SAVER_IN_WINDOW,   4660,  false},
+        // An explicit one-letter switch keeps its meaning under a daemon's variable.
+        {{"/s"},                           "4660",  SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"/c"},                           "4660",  SAVER_CONFIGURE, SAVER_FULL_SCREEN, 0,     false},
+        {{"/p"},                           "4660",  SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        {{"--window-id"},                  nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
+        {{"--window-id", "abc"},           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
+        {{"-window-id", "0"},              nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
+        {{},                               "12junk", SAVER_RUN,      SAVER_FULL_SCREEN, 0,     true},
+        {{"--root"},                       "0x",    SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
+    };
+    for (const line_case &c : cases) {
+        std::vector<const char *> argv = {"tessaviron_saver"};
+        std::string shown;
+        for (const char *a : c.args) {
+            argv.push_back(a);
+            shown += std::string(" ") + a;
+        }
+        shown += std::string(" env=") + (c.env ? c.env : "(unset)");
+        saver_command_line line = parse_saver_command_line((int)argv.size(), argv.data(), c.env);
+        EXPECT_EQ(line.error[0] != 0, c.error) << shown << ": " << line.error;
+        if (c.error) continue;
+        EXPECT_EQ(line.command, c.command) << shown;
+        EXPECT_EQ(line.target, c.target) << shown;
+        EXPECT_EQ(line.window_id, c.id) << shown;
+    }
+}
+
+// A plain window made by the test, standing in for a daemon's window.
+struct host_window {
+    Display *dpy = nullptr;
+    Window   window = 0;
+};
+
+host_window open_host_window(int width, int height) {
+    host_window h;
+    h.dpy = XOpenDisplay(nullptr);
+    if (!h.dpy) return h;
+    h.window = XCreateSimpleWindow(h.dpy, DefaultRootWindow(h.dpy), 20, 20, width, height, 0, 0,
+                                   BlackPixel(h.dpy, DefaultScreen(h.dpy)));
+    XSelectInput(h.dpy, h.window, KeyPressMask | ButtonPressMask | PointerMotionMask);
+    XMapWindow(h.dpy, h.window);
+    XSync(h.dpy, False);
+    return h;
+}
+
+void close_host_window(host_window *h) {
+    if (!h->dpy) return;
+    if (h->window) XDestroyWindow(h->dpy, h->window);
+    XCloseDisplay(h->dpy);
+    h->dpy = nullptr;
+}
+
+// Pixels clearly brighter than the scene's dark blue background.
+int lit_pixels(Display *dpy, Window w, int width, int height) {
+    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int lit = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned long p = XGetPixel(image, x, y);
+            if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+        }
+    XDestroyImage(image);
+    return lit;
+}
+
+// The only child of `w`, or 0.
+Window only_child(Display *dpy, Window w) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return 0;
+    Window child = count == 1 ? children[0] : 0;
+    if (children) XFree(children);
+    return child;
+}
+
+bool wait_for_lit_pixels(Display *dpy, Window w, int width, int height, double limit_s) {
+    for (double t = 0; t < limit_s; t += 0.2) {
+        if (lit_pixels(dpy, w, width, height) > 30) return true;
+        sleep_seconds(0.2);
+    }
+    return false;
+}
+
+std::string hex_id(unsigned long id) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", id);
+    return text;
+}
+
+struct saver_embed : ::testing::Test {
+    std::string home;
+    host_window host;
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+        home = make_temp_dir();
+        host = open_host_window(320, 240);
+        ASSERT_NE(host.window, 0u);
+    }
+    void TearDown() override {
+        close_host_window(&host);
+        remove_tree(home);
+    }
+    child_process start(const std::vector<std::string> &args, const std::string &env_window = "") {
+        return start_program(TESSAVIRON_SAVER_PATH, args,
+                             {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW=" + env_window},
+                             home);
+    }
+    // Starts the saver on the host window and waits for the scene in it.
+    void expect_scene(child_process *p) {
+        ASSERT_TRUE(wait_for_lit_pixels(host.dpy, host.window, 320, 240, 60))
+            << "no lit pixels in the given window; stderr: " << read_file(p->err_path);
+        Window child = only_child(host.dpy, host.window);
+        ASSERT_NE(child, 0u) << "the saver's window sits inside the given one";
+        XWindowAttributes a;
+        ASSERT_TRUE(XGetWindowAttributes(host.dpy, child, &a));
+        EXPECT_EQ(a.width, 320);
+        EXPECT_EQ(a.height, 240);
+    }
+    int end_with_sigterm(child_process *p) {
+        kill(p->pid, SIGTERM);
+        return wait_for_exit(p, 10);  // meant to take well under a second
+    }
+};
+
+TEST_F(saver_embed, window_id_in_decimal_draws_the_scene_and_sigterm_ends_it) {
+    write_file(home + "/.tessaviron", "glow=80\nhue=120\n");
+    child_process p = start({"--window-id", std::to_string(host.window)});
+    expect_scene(&p);
+    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(read_file(p.err_path), "");
+    EXPECT_EQ(read_file(home + "/.tessaviron"), "glow=80\nhue=120\n") << "settings are never written";
+}
+
+TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores_input) {
+    child_process p = start({}, hex_id(host.window));
+    expect_scene(&p);
+
+    // A daemon's window that changes size: the scene follows.
+    XResizeWindow(host.dpy, host.window, 200, 150);
+    XSync(host.dpy, False);
+    Window child = only_child(host.dpy, host.window);
+    XWindowAttributes a = {};
+    for (int i = 0; i < 100; i++) {
+        XGetWindowAttributes(host.dpy, child, &a);
+        if (a.width == 200 && a.height == 150) break;
+        sleep_seconds(0.1);
+    }
+    EXPECT_EQ(a.width, 200);
+    EXPECT_EQ(a.height, 150);
+
+    // Input over the window belongs to the daemon, which ends the run itself.
+    window_box box = window_geometry(host.window);
+    run_capture("xdotool mousemove " + std::to_string(box.x + 50) + " " + std::to_string(box.y + 50) +
+                " sleep 0.2 mousemove " + std::to_string(box.x + 120) + " " +
+                std::to_string(box.y + 100) + " click 1");
+    EXPECT_EQ(wait_for_exit_or_running(&p, 1.5), -2) << "the saver must not end on input here";
+    XSync(host.dpy, False);
+    bool host_got_input = false;
+    while (XPending(host.dpy)) {
+        XEvent e;
+        XNextEvent(host.dpy, &e);
+        if (e.type == ButtonPress || e.type == MotionNotify) host_got_input = true;
+    }
+    EXPECT_TRUE(host_got_input) << "input passes through to the daemon's window";
+
+    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_NE(access((home + "/.tessaviron").c_str(), F_OK), 0);
+}
+
+TEST_F(saver_embed, root_option_uses_the_daemon_variable) {
+    child_process p = start({"-root"}, hex_id(host.window));
+    expect_scene(&p);
+    EXPECT_EQ(end_with_sigterm(&p), 0);
+}
+
+TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
+    child_process p = start({"-window-id", hex_id(host.window)});
+    expect_scene(&p);
+    XDestroyWindow(host.dpy, host.window);
+    XSync(host.dpy, False);
+    host.window = 0;
+    EXPECT_EQ(wait_for_exit(&p, 10), 0);
+    EXPECT_EQ(read_file(p.err_path), "") << "no Xlib error report";
+}
+
+TEST_F(saver_embed, ids_that_are_no_window_exit_1_with_one_line) {
+    struct bad_case { std::vector<std::string> args; std::string env; std::string mentions; };
+    const bad_case cases[] = {
+        {{"--window-id", "abc"},        "",       "abc"},
+        {{"-window-id", "0x"},          "",       "0x"},
+        {{"--window-id"},               "",       "--window-id"},
+        {{},                            "12junk", "XSCREENSAVER_WINDOW"},
+        {{"--window-id", "0x1fffffff"}, "",       "0x1fffffff"},
+        {{"--root"},                    "0x1ffffffe", "0x1ffffffe"},
+    };
+    for (const bad_case &c : cases) {
+        child_process p = start(c.args, c.env);
+        EXPECT_EQ(wait_for_exit(&p, 30), 1) << c.mentions;
+        std::string err = read_file(p.err_path);
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(read_file(p.out_path), "");
+    }
+}
+
+}  // namespace
