@@ -4,6 +4,8 @@
 // Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
+#include "gl_test_window.h"
+
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
 
@@ -81,25 +83,8 @@ body make_body(int shape, float x, float y, float depth, float size, float angle
 
 class DrawState : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") || !glfwInit()) return;
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        state_window = glfwCreateWindow(WIDTH, HEIGHT, "draw state test", nullptr, nullptr);
-        if (!state_window) {
-            glfwTerminate();
-            return;
-        }
-        glfwMakeContextCurrent(state_window);
-        lookup_gl_entry_points();
-    }
-
-    static void TearDownTestSuite() {
-        if (!state_window) return;
-        glfwDestroyWindow(state_window);
-        state_window = nullptr;
-        glfwTerminate();
-    }
+    static void SetUpTestSuite() { state_window = open_gl_test_window(WIDTH, HEIGHT, "draw state test"); }
+    static void TearDownTestSuite() { close_gl_test_window(&state_window); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL tests need an X server";

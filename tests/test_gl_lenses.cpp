@@ -6,6 +6,8 @@
 // back. Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
+#include "gl_test_window.h"
+
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
 
@@ -78,24 +80,8 @@ class GlLenses : public ::testing::Test {
 protected:
     static GLFWwindow *window;
 
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") || !glfwInit()) return;
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        window = glfwCreateWindow(WIDTH, HEIGHT, "lens test", nullptr, nullptr);
-        if (!window) {
-            glfwTerminate();
-            return;
-        }
-        glfwMakeContextCurrent(window);
-    }
-
-    static void TearDownTestSuite() {
-        if (!window) return;
-        glfwDestroyWindow(window);
-        window = nullptr;
-        glfwTerminate();
-    }
+    static void SetUpTestSuite() { window = open_gl_test_window(WIDTH, HEIGHT, "lens test"); }
+    static void TearDownTestSuite() { close_gl_test_window(&window); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL lens tests need an X server";

@@ -3,6 +3,8 @@
 // and immediate shapes never reading a bound buffer. Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
+#include "gl_test_window.h"
+
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
 
@@ -49,25 +51,8 @@ class GlScene : public ::testing::Test {
 protected:
     static GLFWwindow *window;
 
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") || !glfwInit()) return;
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        window = glfwCreateWindow(WIDTH, HEIGHT, "scene test", nullptr, nullptr);
-        if (!window) {
-            glfwTerminate();
-            return;
-        }
-        glfwMakeContextCurrent(window);
-        lookup_gl_entry_points();
-    }
-
-    static void TearDownTestSuite() {
-        if (!window) return;
-        glfwDestroyWindow(window);
-        window = nullptr;
-        glfwTerminate();
-    }
+    static void SetUpTestSuite() { window = open_gl_test_window(WIDTH, HEIGHT, "scene test"); }
+    static void TearDownTestSuite() { close_gl_test_window(&window); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL scene tests need an X server";

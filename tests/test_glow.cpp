@@ -4,6 +4,8 @@
 // multisampling (so pixels can be read back) and skip without a display.
 #include <gtest/gtest.h>
 
+#include "gl_test_window.h"
+
 #include <GLFW/glfw3.h>
 #include <GL/gl.h>
 
@@ -154,26 +156,8 @@ GLenum report_incomplete(GLenum) { return GL_FRAMEBUFFER_UNSUPPORTED; }
 
 class GlowGl : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const char *display = std::getenv("DISPLAY");
-        if (!display || !*display || !glfwInit()) return;
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        glow_window = glfwCreateWindow(window_w, window_h, "glow test", nullptr, nullptr);
-        if (!glow_window) {
-            glfwTerminate();
-            return;
-        }
-        glfwMakeContextCurrent(glow_window);
-        lookup_gl_entry_points();
-    }
-
-    static void TearDownTestSuite() {
-        if (!glow_window) return;
-        glfwDestroyWindow(glow_window);
-        glow_window = nullptr;
-        glfwTerminate();
-    }
+    static void SetUpTestSuite() { glow_window = open_gl_test_window(window_w, window_h, "glow test"); }
+    static void TearDownTestSuite() { close_gl_test_window(&glow_window); }
 
     void SetUp() override {
         if (!glow_window) GTEST_SKIP() << "no X display for a GL window (DISPLAY unset)";

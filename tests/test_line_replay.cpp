@@ -3,6 +3,8 @@
 // the bodies themselves. Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
+#include "gl_test_window.h"
+
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
 
@@ -36,25 +38,8 @@ void bar(shape_record *s, float) {
 
 class LineReplay : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") || !glfwInit()) return;
-        glfwWindowHint(GLFW_SAMPLES, 0);
-        glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-        replay_window = glfwCreateWindow(WIDTH, HEIGHT, "line replay test", nullptr, nullptr);
-        if (!replay_window) {
-            glfwTerminate();
-            return;
-        }
-        glfwMakeContextCurrent(replay_window);
-        lookup_gl_entry_points();
-    }
-
-    static void TearDownTestSuite() {
-        if (!replay_window) return;
-        glfwDestroyWindow(replay_window);
-        replay_window = nullptr;
-        glfwTerminate();
-    }
+    static void SetUpTestSuite() { replay_window = open_gl_test_window(WIDTH, HEIGHT, "line replay test"); }
+    static void TearDownTestSuite() { close_gl_test_window(&replay_window); }
 
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL tests need an X server";

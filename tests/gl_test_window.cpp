@@ -1,0 +1,30 @@
+// The shared window of the GL tests.
+#include "gl_test_window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <cstdlib>
+
+#include "render/gl_entry_points.h"
+
+GLFWwindow *open_gl_test_window(int width, int height, const char *title) {
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display || !glfwInit()) return nullptr;
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    GLFWwindow *window = glfwCreateWindow(width, height, title, nullptr, nullptr);
+    if (!window) {
+        glfwTerminate();
+        return nullptr;
+    }
+    glfwMakeContextCurrent(window);
+    lookup_gl_entry_points();
+    return window;
+}
+
+void close_gl_test_window(GLFWwindow **window) {
+    if (!*window) return;
+    glfwDestroyWindow(*window);
+    *window = nullptr;
+    glfwTerminate();
+}
