@@ -8,6 +8,11 @@
 
 static shape_record *append_record() { return &shape_table[shape_append()]; }
 
+// A vertex given as all six coordinates.
+static void add_point(shape_record *s, const double c[MAX_SHAPE_DIM]) {
+    shape_add_vertex(s, c[0], c[1], c[2], c[3], c[4], c[5]);
+}
+
 // n points on the unit circle at height z, at angles 2π(k + turn) / n.
 static void add_unit_polygon(shape_record *s, int n, double turn, double z) {
     for (int k = 0; k < n; k++) {
@@ -351,7 +356,7 @@ void build_hypercube(int d) {
     for (int i = 0; i < (1 << d); i++) {
         double c[MAX_SHAPE_DIM] = { 0 };
         for (int j = 0; j < d; j++) c[j] = (i >> j & 1) ? 1.0 : -1.0;
-        shape_add_vertex(s, c[0], c[1], c[2], c[3], c[4], c[5]);
+        add_point(s, c);
     }
     shape_normalise(s);
     shape_link_nearest(s);
@@ -364,7 +369,7 @@ void build_cross_polytope(int d) {
         for (double sign : { 1.0, -1.0 }) {
             double c[MAX_SHAPE_DIM] = { 0 };
             c[j] = sign;
-            shape_add_vertex(s, c[0], c[1], c[2], c[3], c[4], c[5]);
+            add_point(s, c);
         }
     shape_normalise(s);
     shape_link_nearest(s);
@@ -376,7 +381,7 @@ void build_simplex(int d) {
     for (int j = 0; j < d; j++) {
         double c[MAX_SHAPE_DIM] = { 0 };
         c[j] = 1.0;
-        shape_add_vertex(s, c[0], c[1], c[2], c[3], c[4], c[5]);
+        add_point(s, c);
     }
     shape_normalise(s);
     shape_link_nearest(s);

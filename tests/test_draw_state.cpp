@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_test_window.h"
+#include "test_shapes.h"
 
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
@@ -50,15 +51,7 @@ void build_shapes() {
     shape_add_vertex(tri, 1, -1, -0.3);
     for (int i = 0; i < 3; i++) shape_add_edge(tri, i, (i + 1) % 3);
 
-    shape_record *four = &shape_table[shape_append()];
-    four->dim = 4;
-    for (int w = 0; w < 2; w++)
-        for (int i = 0; i < 4; i++)
-            shape_add_vertex(four, i == 1 || i == 2 ? 0.5 : -0.5, i >= 2 ? 0.5 : -0.5, 0,
-                             w ? 0.5 : -0.5);
-    for (int w = 0; w < 2; w++)
-        for (int i = 0; i < 4; i++) shape_add_edge(four, 4 * w + i, 4 * w + (i + 1) % 4);
-    for (int i = 0; i < 4; i++) shape_add_edge(four, i, i + 4);
+    append_four_d_square_pair();
 
     reserve_animated_shape(diagonal);
     diagonal(&shape_table[3], 0.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gl_test_window.h"
+#include "test_shapes.h"
 
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
@@ -52,15 +53,7 @@ protected:
         shape_record *square = &shape_table[shape_append()];
         for (int i = 0; i < 4; i++) shape_add_vertex(square, i % 3 ? 1 : -1, i < 2 ? -1 : 1, 0);
         for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
-        shape_record *four = &shape_table[shape_append()];
-        four->dim = 4;
-        for (int w = 0; w < 2; w++)
-            for (int i = 0; i < 4; i++)
-                shape_add_vertex(four, i == 1 || i == 2 ? 0.5 : -0.5, i >= 2 ? 0.5 : -0.5, 0,
-                                 w ? 0.5 : -0.5);
-        for (int w = 0; w < 2; w++)
-            for (int i = 0; i < 4; i++) shape_add_edge(four, 4 * w + i, 4 * w + (i + 1) % 4);
-        for (int i = 0; i < 4; i++) shape_add_edge(four, i, i + 4);
+        append_four_d_square_pair();
         reserve_animated_shape(bar);
         bar(&shape_table[2], 0.0f);
         prism_shape = 0;
