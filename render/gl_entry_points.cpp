@@ -1,4 +1,5 @@
-// Start-up lookup of the framebuffer- and buffer-object entry points.
+// Start-up lookup of the framebuffer-, buffer-object and multitexture entry
+// points.
 #include "render/gl_entry_points.h"
 
 #include <GLFW/glfw3.h>
@@ -19,4 +20,6 @@ void lookup_gl_entry_points() {
     lookup(&gl_ext.gen_buffers, "glGenBuffers");
     lookup(&gl_ext.bind_buffer, "glBindBuffer");
     lookup(&gl_ext.buffer_data, "glBufferData");
+    lookup(&gl_ext.active_texture, "glActiveTexture");
+    lookup(&gl_ext.multi_tex_coord_2f, "glMultiTexCoord2f");
 }

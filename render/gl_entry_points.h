@@ -20,6 +20,8 @@ typedef void   (APIENTRY *gen_buffers_fn)(GLsizei n, GLuint *names);
 typedef void   (APIENTRY *bind_buffer_fn)(GLenum target, GLuint name);
 typedef void   (APIENTRY *buffer_data_fn)(GLenum target, ptrdiff_t size, const void *data,
                                           GLenum usage);
+typedef void   (APIENTRY *active_texture_fn)(GLenum unit);
+typedef void   (APIENTRY *multi_tex_coord_2f_fn)(GLenum unit, GLfloat s, GLfloat t);
 
 struct gl_entry_points_record {
     gen_framebuffers_fn         gen_framebuffers;
@@ -30,12 +32,15 @@ struct gl_entry_points_record {
     gen_buffers_fn              gen_buffers;
     bind_buffer_fn              bind_buffer;
     buffer_data_fn              buffer_data;
+    active_texture_fn           active_texture;      // for the bloom's multitexture taps
+    multi_tex_coord_2f_fn       multi_tex_coord_2f;
 };
 
 extern gl_entry_points_record gl_ext;
 
-// Looks the eight entry points up in their fixed order (needs a current
-// context); any not found stays null.
+// Looks the eight framebuffer and buffer entry points up in their fixed
+// order, then the two multitexture ones (needs a current context); any not
+// found stays null.
 void lookup_gl_entry_points();
 
 inline bool framebuffer_entry_points_found() {
@@ -45,6 +50,10 @@ inline bool framebuffer_entry_points_found() {
 
 inline bool buffer_entry_points_found() {
     return gl_ext.gen_buffers && gl_ext.bind_buffer && gl_ext.buffer_data;
+}
+
+inline bool multitexture_entry_points_found() {
+    return gl_ext.active_texture && gl_ext.multi_tex_coord_2f;
 }
 
 // GL enums of the framebuffer and buffer objects, for headers that lack them.

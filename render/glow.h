@@ -3,9 +3,8 @@
 // share, and the start-up set-up of the GL entry points.
 #pragma once
 
+#include "render/bloom_model.h"
 #include "shapes/shape_table.h"
-
-constexpr int bloom_level_count = 6;
 
 // One level of the bloom pyramid: a framebuffer with its colour texture.
 struct bloom_level_record {
@@ -28,11 +27,30 @@ struct bloom_size_record {
     int height;
 };
 
+// How the chain runs on this implementation, settled when the levels are
+// made. Levels hold level_scale x the chain's values, so that the brightest
+// sums stay below the textures' 1; the composite undoes the scale.
+struct bloom_setup_record {
+    int   level_bits;  // bits per channel the level textures got (16, or 8 as the fall-back)
+    float level_scale;
+    int   tap_units;   // texture units summing tent taps in one quad (1: one quad a tap)
+    bool  combine;     // the texture combiner is there: the composite scales up to 4 x
+};
+
+// Work of the last bloom_chain call: framebuffer passes (the composite
+// included) and quads drawn.
+struct bloom_work_record {
+    int passes;
+    int quads;
+};
+
 // True while bloom can run: the framebuffer entry points were found and no
 // bloom level has been found incomplete. Once false it stays false.
 extern bool               bloom_available;
 extern bloom_level_record bloom_levels[bloom_level_count];
 extern bloom_size_record  bloom_size;
+extern bloom_setup_record bloom_setup;
+extern bloom_work_record  bloom_work;
 extern frame_copy_record  frame_copy;
 
 // Widest line the legacy glow draws, whatever the implementation allows. The
@@ -52,10 +70,6 @@ float legacy_glow_max_width(float implementation_max);
 // modelview transform is current. Leaves the line width and colour changed.
 void legacy_glow(const shape_record *shape, float r, float g, float b, float alpha, float w0);
 
-// Sizes of the pyramid for a w x h framebuffer: each level halves the one
-// above (rounding down), never below 1.
-void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
-                       int heights[bloom_level_count]);
 // Adds the bloom of everything drawn so far onto the frame. Leaves matrices,
 // viewport (0, 0, w, h), additive alpha blending, texturing off and the
 // default framebuffer as the frame expects them. On an incomplete level it

@@ -1,5 +1,5 @@
-// The glows: bloom pyramid sizes, the bloom chain's picture and the GL state
-// it leaves, the fall-back to the legacy glow on an incomplete framebuffer,
+// The glows: bloom pyramid sizes, the floating-point model of the chain, the
+// GL chain's picture against that model and the GL state it leaves, the fall-back to the legacy glow on an incomplete framebuffer,
 // and the legacy glow's extra batches. GL tests run in a window without
 // multisampling (so pixels can be read back) and skip without a display.
 #include <gtest/gtest.h>
@@ -9,11 +9,14 @@
 #include <GLFW/glfw3.h>
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "render/bloom_model.h"
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
 #include "render/wireframe.h"
@@ -45,6 +48,71 @@ TEST(BloomLevelSizes, HalveAndRoundDownButNeverBelowOne) {
             EXPECT_EQ(widths[k], c.widths[k]) << c.w << " x " << c.h << " level " << k;
             EXPECT_EQ(heights[k], c.heights[k]) << c.w << " x " << c.h << " level " << k;
         }
+    }
+}
+
+// The chain's lift of a flat field: 1 + 0.78 + ... + 0.78^5.
+constexpr float flat_lift = 3.52182f;
+
+TEST(BloomModel, FlatFieldIsLiftedByTheChainsFactorTimesGlow) {
+    EXPECT_NEAR(bloom_flat_lift(), flat_lift, 1e-4f);
+    struct flat_case {
+        int   w, h;
+        float value, glow;
+    };
+    // Exact halving, odd level sizes on the way down, and a frame smaller
+    // than the pyramid.
+    const flat_case cases[] = {
+        {256, 128, 0.035f, 0.45f},
+        {301, 197, 0.02f,  1.0f},
+        {21,  3,   0.5f,   0.9f},
+    };
+    for (const flat_case &c : cases) {
+        bloom_model_image frame, added;
+        bloom_model_resize(&frame, c.w, c.h);
+        for (float &v : frame.rgb) v = c.value;
+        bloom_model_added_light(frame, c.glow, &added);
+        ASSERT_EQ(added.width, c.w);
+        ASSERT_EQ(added.height, c.h);
+        float expected = bloom_composite_gain * c.glow * flat_lift * c.value;
+        for (size_t i = 0; i < added.rgb.size(); i++)
+            ASSERT_NEAR(added.rgb[i], expected, 2e-5f * expected) << c.w << " x " << c.h << " value " << i;
+    }
+}
+
+TEST(BloomModel, SingleLitPixelSpreadsTheLiftOverAWideFallingHalo) {
+    const int size = 768, px = 384, py = 384;
+    const float glow = 0.45f;
+    bloom_model_image frame, added;
+    bloom_model_resize(&frame, size, size);
+    for (int c = 0; c < 3; c++) frame.rgb[((size_t)py * size + px) * 3 + c] = 1.0f;
+    bloom_model_added_light(frame, glow, &added);
+    auto at = [&](int x, int y, int c) { return added.rgb[((size_t)y * size + x) * 3 + c]; };
+
+    // Every level keeps the pixel's light, so the halo holds the flat lift.
+    double total = 0.0;
+    int peak_x = 0, peak_y = 0;
+    for (int y = 0; y < size; y++)
+        for (int x = 0; x < size; x++) {
+            total += at(x, y, 0);
+            EXPECT_EQ(at(x, y, 1), at(x, y, 0));
+            if (at(x, y, 0) > at(peak_x, peak_y, 0)) peak_x = x, peak_y = y;
+        }
+    EXPECT_NEAR(total, bloom_composite_gain * glow * flat_lift, 1e-3);
+    EXPECT_LE(std::abs(peak_x - px), 2);
+    EXPECT_LE(std::abs(peak_y - py), 2);
+
+    // Along each axis the halo falls away from the pixel, reaches past 128
+    // pixels (the smallest levels) and ends before 260.
+    const int directions[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto &d : directions) {
+        for (int r = 4; r < 260; r++) {
+            float nearer = at(px + d[0] * r, py + d[1] * r, 0);
+            float farther = at(px + d[0] * (r + 1), py + d[1] * (r + 1), 0);
+            ASSERT_LE(farther, nearer + 1e-9f) << "direction " << d[0] << "," << d[1] << " at " << r;
+        }
+        EXPECT_GT(at(px + d[0] * 128, py + d[1] * 128, 0), 1e-7f);
+        EXPECT_EQ(at(px + d[0] * 260, py + d[1] * 260, 0), 0.0f);
     }
 }
 
@@ -152,6 +220,52 @@ int pixel_brightness(int x, int y) {
     return rgb[0] + rgb[1] + rgb[2];
 }
 
+// The app's dark blue background with lines of several hues, brightnesses
+// and widths, a faint one among them, and a bright block: flat areas, thin
+// and wide light, and sums that reach deep into the levels.
+void draw_varied_test_frame() {
+    glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, window_w, 0, window_h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    struct line_case {
+        float x0, y0, x1, y1, width, r, g, b;
+    };
+    const line_case lines[] = {
+        {100, 100, 900, 650, 2.0f, 0.2f, 0.8f, 1.0f},
+        {150, 600, 700, 120, 3.0f, 1.0f, 0.5f, 0.1f},
+        {600, 400, 1050, 420, 1.0f, 0.1f, 0.1f, 0.12f},
+        {300, 700, 320, 50, 6.0f, 0.9f, 0.9f, 0.9f},
+    };
+    for (const line_case &l : lines) {
+        glLineWidth(l.width);
+        glColor4f(l.r, l.g, l.b, 1.0f);
+        glBegin(GL_LINES);
+        glVertex2f(l.x0, l.y0);
+        glVertex2f(l.x1, l.y1);
+        glEnd();
+    }
+    glColor4f(0.8f, 0.3f, 0.9f, 1.0f);
+    glRecti(820, 120, 900, 200);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+std::vector<unsigned char> read_frame() {
+    std::vector<unsigned char> rgb((size_t)window_w * window_h * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, window_w, window_h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
 GLenum report_incomplete(GLenum) { return GL_FRAMEBUFFER_UNSUPPORTED; }
 
 class GlowGl : public ::testing::Test {
@@ -217,6 +331,46 @@ TEST_F(GlowGl, BloomBrightensAroundLineAndLeavesStateAsFound) {
     bloom_chain(window_w, window_h, 0.45f);
     EXPECT_EQ(pixel_brightness(cx, cy + 8), near_after);
     EXPECT_EQ(pixel_brightness(cx + 170, cy - 20), below_end_after);
+}
+
+// The GL chain's picture against the floating-point model: within 2 levels
+// at the 99th percentile and 0.8 on average, at the default glow and above
+// the range where the composite used to be clamped.
+TEST_F(GlowGl, BloomMatchesTheFloatingPointChain) {
+    draw_varied_test_frame();
+    std::vector<unsigned char> plain = read_frame();
+    for (float glow : {0.45f, 0.9f, 1.0f}) {
+        draw_varied_test_frame();
+        bloom_chain(window_w, window_h, glow);
+        std::vector<unsigned char> bloomed = read_frame();
+        bloom_model_difference d =
+            bloom_model_compare(plain.data(), bloomed.data(), window_w, window_h, glow);
+        EXPECT_LE(d.p99, 2) << "glow " << glow;
+        EXPECT_LE(d.mean, 0.8f) << "glow " << glow;
+        EXPECT_NEAR(d.lift_mean, d.model_lift_mean, 0.5f) << "glow " << glow;
+    }
+}
+
+// The glow keeps growing over the top third of its range: the light added
+// at glow 100 is 100 / 67 of that at glow 67 wherever neither saturates.
+TEST_F(GlowGl, Glow100AddsMoreLightThanGlow67) {
+    draw_varied_test_frame();
+    std::vector<unsigned char> plain = read_frame();
+    double added[2] = {0.0, 0.0};
+    std::vector<unsigned char> bloomed[2];
+    const float glows[2] = {0.67f, 1.0f};
+    for (int i = 0; i < 2; i++) {
+        draw_varied_test_frame();
+        bloom_chain(window_w, window_h, glows[i]);
+        bloomed[i] = read_frame();
+    }
+    for (size_t v = 0; v < plain.size(); v++) {
+        if (bloomed[1][v] == 255) continue;
+        added[0] += bloomed[0][v] - plain[v];
+        added[1] += bloomed[1][v] - plain[v];
+    }
+    ASSERT_GT(added[0], 0.0);
+    EXPECT_NEAR(added[1] / added[0], 1.0 / 0.67, 0.05);
 }
 
 TEST_F(GlowGl, LevelsAreMadeForTheFramebufferSizeAndRemadeOnChange) {
