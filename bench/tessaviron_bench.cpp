@@ -11,6 +11,7 @@
 // Usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] [--immediate]
 //                         [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn]
 //                         [--seed N] [--dump-frame FILE] [--default-malloc]
+//                         [--bloom-cost] [--cpu S] [--bloom-criterion]
 //   --frames N      frames measured (default 300; with --ceiling, of each kind)
 //   --warmup N      frames run before measuring (default 30)
 //   --immediate     draw every shape without buffer objects
@@ -25,6 +26,22 @@
 //   --default-malloc  keep the C library's default trim threshold
 //   --seed N        seed the random source with N instead of the clock (the
 //                   rocks and the first bodies then repeat from run to run)
+//   --bloom-cost    after measuring, frames with bloom at the given glow, with
+//                   glow 0 and of a bare window (clear and swap), interleaved
+//                   in --rounds rounds of --frames / rounds frames each:
+//                     bloom_cost: bloom_ms= glow0_ms= bare_ms= chain_ms=
+//                     bloom_to_glow0= bloom_to_bare= passes= quads= ...
+//                   (passes and quads are the chain's own, the composite in)
+//   --cpu S         then the same three kinds of frame paced to the refresh
+//                   rate as the app paces them, S seconds each in --rounds
+//                   rounds, with the cores the process kept busy (CPU time
+//                   over wall time, the driver's threads included):
+//                     cpu: app_cores= glow0_cores= bare_cores= app_to_bare= ...
+//   --bloom-criterion  frames at rest of the seed's field (lenses off) at glow
+//                   0, 45, 90 and 100, each bloomed one held against the
+//                   glow-0 frame plus the floating-point model of the chain:
+//                     criterion: glow= p99= mean= lift= model_lift= ...
+//                   (per-channel differences in levels of 255)
 //   --dump-frame F  after measuring, draw one frame from the seed's field at
 //                   rest (time 0, the clocks at a fixed time, no panel or
 //                   readout) and write it to F as a PPM, to compare the
@@ -38,10 +55,14 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "app/app_state.h"
 #include "app/frame.h"
+#include "app/frame_pacing.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "render/bloom_model.h"
 #include "render/glow.h"
 #include "render/line_replay.h"
 #include "render/wireframe.h"
@@ -52,7 +73,8 @@ static void print_usage() {
     std::fprintf(stderr,
                  "usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] "
                  "[--immediate] [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn] "
-                 "[--seed N] [--dump-frame FILE] [--default-malloc]\n");
+                 "[--seed N] [--dump-frame FILE] [--default-malloc] [--bloom-cost] [--cpu S] "
+                 "[--bloom-criterion]\n");
 }
 
 // Reads the count after a flag; false when it is missing or not a number >= 0.
@@ -129,24 +151,34 @@ static bool record_one_frame(line_record *record, std::vector<float> *positions,
     return false;
 }
 
-// Writes the back buffer, resolved through the frame copy, as a binary PPM.
-static bool write_frame(const char *path, int w, int h) {
+// The back buffer's lower-left w x h pixels, resolved through the frame
+// copy, as 8-bit RGB rows bottom-up.
+static std::vector<unsigned char> read_back_frame(int w, int h) {
     copy_frame_to_texture(w, h);
     std::vector<unsigned char> texels((size_t)frame_copy.width * frame_copy.height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, frame_copy.texture);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    std::vector<unsigned char> rgb((size_t)w * h * 3);
+    for (int y = 0; y < h; y++)
+        std::memcpy(&rgb[(size_t)y * w * 3], &texels[(size_t)y * frame_copy.width * 3],
+                    (size_t)w * 3);
+    return rgb;
+}
+
+// Writes bottom-up RGB rows as a binary PPM.
+static bool write_ppm(const char *path, const std::vector<unsigned char> &rgb, int w, int h) {
     FILE *out = std::fopen(path, "wb");
     if (!out) return false;
     std::fprintf(out, "P6\n%d %d\n255\n", w, h);
-    for (int y = h - 1; y >= 0; y--)
-        std::fwrite(&texels[(size_t)y * frame_copy.width * 3], 1, (size_t)w * 3, out);
+    for (int y = h - 1; y >= 0; y--) std::fwrite(&rgb[(size_t)y * w * 3], 1, (size_t)w * 3, out);
     return std::fclose(out) == 0;
 }
 
 // One frame at rest from the restarted field: nothing in it depends on the
 // time or on the frames before. The clocks show 10:10:30 and keep it.
-static bool dump_frame_at_rest(const char *path, unsigned seed) {
+// Returns the frame as bottom-up RGB rows and its size.
+static std::vector<unsigned char> frame_at_rest(unsigned seed, int *w, int *h) {
     build_clock_shapes(10, 10, 30);
     int first_clock = clock_slots[0];
     clock_slots[0] = -1;
@@ -160,11 +192,128 @@ static bool dump_frame_at_rest(const char *path, unsigned seed) {
     draw_frame(0.0);
     clock_slots[0] = first_clock;
     glFinish();
-    int w = 0, h = 0;
-    glfwGetFramebufferSize(app_window, &w, &h);
-    bool ok = write_frame(path, w, h < 1 ? 1 : h);
+    glfwGetFramebufferSize(app_window, w, h);
+    if (*h < 1) *h = 1;
+    std::vector<unsigned char> rgb = read_back_frame(*w, *h);
     glfwSwapBuffers(app_window);
-    return ok;
+    return rgb;
+}
+
+static bool dump_frame_at_rest(const char *path, unsigned seed) {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb = frame_at_rest(seed, &w, &h);
+    return write_ppm(path, rgb, w, h);
+}
+
+// Frames at rest at glow 0 and at each glow of the list, lenses off, held
+// against the glow-0 frame plus the floating-point model of the chain.
+static void check_bloom_criterion(unsigned seed) {
+    settings.mag_count = settings.glass_count = settings.mirror_count = 0;
+    settings.glow = 0.0f;
+    int w = 0, h = 0;
+    std::vector<unsigned char> plain = frame_at_rest(seed, &w, &h);
+    const float glows[] = {45.0f, 90.0f, 100.0f};
+    for (float glow : glows) {
+        settings.glow = glow;
+        std::vector<unsigned char> bloomed = frame_at_rest(seed, &w, &h);
+        bloom_model_difference d =
+            bloom_model_compare(plain.data(), bloomed.data(), w, h, glow / 100.0f);
+        std::printf("criterion: glow=%.0f p99=%d mean=%.3f lift=%.2f model_lift=%.2f "
+                    "level_bits=%d tap_units=%d\n",
+                    glow, d.p99, d.mean, d.lift_mean, d.model_lift_mean, bloom_setup.level_bits,
+                    bloom_setup.tap_units);
+    }
+}
+
+// A frame of a bare window: clear and swap, paced as the app's frames are.
+static void run_bare_frame() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(app_window);
+    pace_frame(app_window);
+    glfwPollEvents();
+}
+
+static double time_bare_frames(int frames) {
+    glFinish();
+    double start = glfwGetTime();
+    for (int i = 0; i < frames; i++) run_bare_frame();
+    glFinish();
+    return frames > 0 ? (glfwGetTime() - start) * 1000.0 / frames : 0.0;
+}
+
+// Frames with bloom at the settings' glow, with glow 0 and of a bare window,
+// interleaved in rounds; each figure is the median of its rounds.
+static void measure_bloom_cost(int frames, int rounds) {
+    float glow = settings.glow;
+    int per_round = frames / rounds > 0 ? frames / rounds : 1;
+    std::vector<double> bloom_ms, plain_ms, bare_ms;
+    for (int r = 0; r < rounds && program_running(); r++) {
+        settings.glow = glow;
+        bloom_ms.push_back(time_frames(per_round, nullptr));
+        settings.glow = 0.0f;
+        plain_ms.push_back(time_frames(per_round, nullptr));
+        bare_ms.push_back(time_bare_frames(per_round));
+    }
+    settings.glow = glow;
+    double bloom = median(bloom_ms), plain = median(plain_ms), bare = median(bare_ms);
+    std::printf("bloom_cost: bloom_ms=%.3f glow0_ms=%.3f bare_ms=%.3f chain_ms=%.3f "
+                "bloom_to_glow0=%.3f bloom_to_bare=%.3f passes=%d quads=%d level_bits=%d "
+                "tap_units=%d\n",
+                bloom, plain, bare, bloom - plain, plain > 0 ? bloom / plain : 0,
+                bare > 0 ? bloom / bare : 0, bloom_work.passes, bloom_work.quads,
+                bloom_setup.level_bits, bloom_setup.tap_units);
+}
+
+static double cpu_seconds() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Cores busy (process CPU time over wall time) and frames per second while
+// running `frame` for `seconds`.
+static void cores_while(void (*frame)(), double seconds, double *cores, double *fps) {
+    double cpu = cpu_seconds(), start = glfwGetTime();
+    int frames = 0;
+    while (glfwGetTime() - start < seconds && program_running()) {
+        frame();
+        frames++;
+    }
+    double wall = glfwGetTime() - start;
+    *cores = wall > 0 ? (cpu_seconds() - cpu) / wall : 0;
+    *fps = wall > 0 ? frames / wall : 0;
+}
+
+static void run_app_frame() { run_frame(glfwGetTime()); }
+static void run_glow0_frame() {
+    float glow = settings.glow;
+    settings.glow = 0.0f;
+    run_frame(glfwGetTime());
+    settings.glow = glow;
+}
+
+// The app's frames with bloom and with glow 0 and a bare window's, paced to
+// the refresh rate, interleaved in rounds of `seconds` each.
+static void measure_cpu(double seconds, int rounds) {
+    view_flags.vsync = 1;
+    glfwSwapInterval(1);
+    std::vector<double> app, plain, bare;
+    double app_fps = 0, plain_fps = 0, bare_fps = 0, cores = 0;
+    for (int r = 0; r < rounds && program_running(); r++) {
+        cores_while(run_app_frame, seconds, &cores, &app_fps);
+        app.push_back(cores);
+        cores_while(run_glow0_frame, seconds, &cores, &plain_fps);
+        plain.push_back(cores);
+        cores_while(run_bare_frame, seconds, &cores, &bare_fps);
+        bare.push_back(cores);
+    }
+    double a = median(app), p = median(plain), b = median(bare);
+    std::printf("cpu: app_cores=%.2f glow0_cores=%.2f bare_cores=%.2f app_to_bare=%.2f "
+                "fps: app=%.1f glow0=%.1f bare=%.1f\n",
+                a, p, b, b > 0 ? a / b : 0, app_fps, plain_fps, bare_fps);
+    view_flags.vsync = 0;
+    glfwSwapInterval(0);
 }
 
 int main(int argc, char **argv) {
@@ -175,6 +324,9 @@ int main(int argc, char **argv) {
     bool        immediate = false;
     bool        ceiling = false;
     const char *dump_path = nullptr;
+    bool        bloom_cost = false;
+    bool        criterion = false;
+    int         cpu_seconds_per_round = 0;
 
     settings = default_settings;
     for (int i = 1; i < argc; i++) {
@@ -190,6 +342,9 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--linear-spawn") == 0)   spawn_grid_enabled = false;
         else if (std::strcmp(arg, "--default-malloc") == 0) tune_allocator = false;
         else if (std::strcmp(arg, "--dump-frame") == 0 && i + 1 < argc) dump_path = argv[++i];
+        else if (std::strcmp(arg, "--bloom-cost") == 0)     bloom_cost = true;
+        else if (std::strcmp(arg, "--bloom-criterion") == 0) criterion = true;
+        else if (std::strcmp(arg, "--cpu") == 0)            ok = read_count(argc, argv, &i, &cpu_seconds_per_round);
         else                                                ok = apply_settings_line(&settings, arg);
         if (!ok) {
             std::fprintf(stderr, "tessaviron_bench: bad argument \"%s\"\n", arg);
@@ -243,7 +398,11 @@ int main(int argc, char **argv) {
                     record.batch_count, record.vertex_count / 2, widths, by_batch, by_width);
     }
 
+    if (bloom_cost) measure_bloom_cost(frames, rounds);
+    if (cpu_seconds_per_round > 0) measure_cpu(cpu_seconds_per_round, rounds);
+
     bool dumped = true;
+    if (criterion) check_bloom_criterion(seed >= 0 ? (unsigned)seed : 1u);
     if (dump_path) dumped = dump_frame_at_rest(dump_path, seed >= 0 ? (unsigned)seed : 1u);
     program_shutdown();
     if (!dumped) {

@@ -58,6 +58,25 @@ static const float deep_level_scale = 0.5f;
 // Most texture units the tent taps of one quad use.
 static const int max_tap_units = 9;
 
+// A tap of the up passes' tent: its offset in source texels and its weight
+// in sixteenths.
+struct tent_tap {
+    float dx, dy;
+    int   weight;
+};
+
+// The 3 x 3 tent as nine taps at whole-texel offsets, in the order of
+// bloom_tent_taps. (Four bilinear taps at half-texel offsets give the same
+// tent only where they land on source texel centres; the up passes sample
+// a quarter texel off them, where that tent is narrower and the halos of
+// bright areas come out several levels short.)
+static const tent_tap tent_taps[9] = {
+    {-1, -1, 1}, {0, -1, 2}, {1, -1, 1},
+    {-1,  0, 2}, {0,  0, 4}, {1,  0, 2},
+    {-1,  1, 1}, {0,  1, 2}, {1,  1, 1},
+};
+static const int tent_tap_count = 9;
+
 static void delete_bloom_levels() {
     for (int k = 0; k < bloom_level_count; k++) {
         gl_ext.delete_framebuffers(1, &bloom_levels[k].framebuffer);
@@ -163,19 +182,19 @@ static void set_combine(GLenum mode, GLenum alpha_source) {
 // with its share of the weights (GL_INTERPOLATE: tap x c + previous x
 // (1 - c)). The quad's fragment is then the group's weighted mean, and the
 // blending (source alpha, one) adds it times the group's total weight.
-static void set_tap_group_combiners(int units, const int *taps) {
+static void set_tap_group_combiners(int units, const tent_tap *taps) {
     int weight_so_far = 0;
     for (int u = 0; u < units; u++) {
         gl_ext.active_texture(GL_TEXTURE0 + u);
         glEnable(GL_TEXTURE_2D);
-        weight_so_far += bloom_tent_taps[taps[u]];
+        weight_so_far += taps[u].weight;
         if (u == 0) {
             set_combine(GL_REPLACE, GL_PRIMARY_COLOR);
             glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
             glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
             continue;
         }
-        float share = (float)bloom_tent_taps[taps[u]] / weight_so_far;
+        float share = (float)taps[u].weight / weight_so_far;
         const GLfloat constant[4] = {share, share, share, share};
         set_combine(GL_INTERPOLATE, GL_PREVIOUS);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, constant);
@@ -191,14 +210,14 @@ static void set_tap_group_combiners(int units, const int *taps) {
 
 // The unit square with each unit's texture shifted by its tap's offset in
 // source texels.
-static void draw_tap_group_quad(int units, const int *taps, const bloom_level_record &source) {
+static void draw_tap_group_quad(int units, const tent_tap *taps, const bloom_level_record &source) {
     static const float corner_x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     static const float corner_y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     glBegin(GL_QUADS);
     for (int v = 0; v < 4; v++) {
         for (int u = 0; u < units; u++) {
-            float ds = (float)(taps[u] % 3 - 1) / source.width;
-            float dt = (float)(taps[u] / 3 - 1) / source.height;
+            float ds = taps[u].dx / source.width;
+            float dt = taps[u].dy / source.height;
             if (units > 1) gl_ext.multi_tex_coord_2f(GL_TEXTURE0 + u, corner_x[v] + ds, corner_y[v] + dt);
             else glTexCoord2f(corner_x[v] + ds, corner_y[v] + dt);
         }
@@ -212,17 +231,18 @@ static void draw_tap_group_quad(int units, const int *taps, const bloom_level_re
 // into as few even groups as the texture units allow.
 static void up_pass(int d) {
     const bloom_level_record &source = bloom_levels[d + 1];
+    const tent_tap *all = tent_taps;
+    const int tap_count = tent_tap_count;
     bind_level_target(bloom_levels[d]);
     int units = bloom_setup.tap_units;
-    int groups = (9 + units - 1) / units;
-    int per_group = (9 + groups - 1) / groups;
-    for (int first = 0; first < 9; first += per_group) {
-        int count = 9 - first < per_group ? 9 - first : per_group;
-        int taps[max_tap_units];
+    int groups = (tap_count + units - 1) / units;
+    int per_group = (tap_count + groups - 1) / groups;
+    for (int first = 0; first < tap_count; first += per_group) {
+        const tent_tap *taps = all + first;
+        int count = tap_count - first < per_group ? tap_count - first : per_group;
         int weight = 0;
         for (int u = 0; u < count; u++) {
-            taps[u] = first + u;
-            weight += bloom_tent_taps[first + u];
+            weight += taps[u].weight;
             if (count > 1) {
                 gl_ext.active_texture(GL_TEXTURE0 + u);
                 glBindTexture(GL_TEXTURE_2D, source.texture);
