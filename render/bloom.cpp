@@ -4,9 +4,10 @@
 //
 // The levels are 16-bit textures where the implementation offers them, so
 // that faint glow is not cut into steps by rounding between passes; they
-// hold half the chain's values, which keeps the brightest sums below 1, and
-// the composite scales the result back up through the texture combiner
-// (colour times texture times 4), so the glow keeps growing up to glow 100.
+// hold a quarter of the chain's values, which keeps even a white frame's
+// sums (3.52 x) below 1, and the composite scales the result back up
+// through the texture combiner (colour times texture times up to 8), so the
+// glow keeps growing up to glow 100.
 // The tent's nine taps are summed in one fragment by several texture units,
 // a few quads a level instead of nine blended ones. Each level reads the one
 // drawn just before it, so the chain is a dozen render passes in strict
@@ -29,6 +30,16 @@
 #ifndef GL_MAX_TEXTURE_UNITS
 #define GL_MAX_TEXTURE_UNITS 0x84E2
 #endif
+#ifndef GL_SAMPLE_BUFFERS
+#define GL_SAMPLE_BUFFERS 0x80A8
+#endif
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#define GL_DRAW_FRAMEBUFFER 0x8CA9
+#endif
+#ifndef GL_SCALED_RESOLVE_NICEST_EXT
+#define GL_SCALED_RESOLVE_NICEST_EXT 0x90BB
+#endif
 #ifndef GL_COMBINE
 #define GL_COMBINE        0x8570
 #define GL_COMBINE_RGB    0x8571
@@ -49,40 +60,44 @@
 #endif
 
 bloom_level_record bloom_levels[bloom_level_count] = {};
+bloom_level_record bloom_half_frame = {0, 0, 0, 0};
 bloom_size_record  bloom_size = {0, 0};
-bloom_setup_record bloom_setup = {8, 1.0f, 1, false};
+bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false};
 bloom_work_record  bloom_work = {0, 0};
 
 // The part of the levels' values that the 16-bit levels hold.
-static const float deep_level_scale = 0.5f;
-// Most texture units the tent taps of one quad use.
+static const float deep_level_scale = 0.25f;
+// Most texture units the taps of one quad use.
 static const int max_tap_units = 9;
 
-// A tap of the up passes' tent: its offset in source texels and its weight
-// in sixteenths.
-struct tent_tap {
-    float dx, dy;
-    int   weight;
+// The 3 x 3 tent of the up passes: offsets in source texels, in the order
+// of bloom_tent_taps. (Four bilinear taps at half-texel offsets give the
+// same tent only where they land on source texel centres; the up passes
+// sample a quarter texel off them, where that tent is narrower and the
+// halos of bright areas come out several levels short.)
+static const int tent_offsets[9][2] = {
+    {-1, -1}, {0, -1}, {1, -1},
+    {-1,  0}, {0,  0}, {1,  0},
+    {-1,  1}, {0,  1}, {1,  1},
 };
 
-// The 3 x 3 tent as nine taps at whole-texel offsets, in the order of
-// bloom_tent_taps. (Four bilinear taps at half-texel offsets give the same
-// tent only where they land on source texel centres; the up passes sample
-// a quarter texel off them, where that tent is narrower and the halos of
-// bright areas come out several levels short.)
-static const tent_tap tent_taps[9] = {
-    {-1, -1, 1}, {0, -1, 2}, {1, -1, 1},
-    {-1,  0, 2}, {0,  0, 4}, {1,  0, 2},
-    {-1,  1, 1}, {0,  1, 2}, {1,  1, 1},
+// One texture read of an up pass: the texture, its offset in texture
+// coordinates and its weight in the chain's sum.
+struct chain_tap {
+    unsigned texture;
+    float    ds, dt;
+    float    weight;
 };
-static const int tent_tap_count = 9;
+
+static void delete_level(bloom_level_record *level) {
+    gl_ext.delete_framebuffers(1, &level->framebuffer);
+    glDeleteTextures(1, &level->texture);
+    *level = {0, 0, 0, 0};
+}
 
 static void delete_bloom_levels() {
-    for (int k = 0; k < bloom_level_count; k++) {
-        gl_ext.delete_framebuffers(1, &bloom_levels[k].framebuffer);
-        glDeleteTextures(1, &bloom_levels[k].texture);
-        bloom_levels[k] = {0, 0, 0, 0};
-    }
+    for (int k = 0; k < bloom_level_count; k++) delete_level(&bloom_levels[k]);
+    delete_level(&bloom_half_frame);
 }
 
 // True when the texture combiner of OpenGL 1.3 (or its extension) is there.
@@ -102,39 +117,41 @@ static int tap_units_available() {
     return units < 1 ? 1 : units > max_tap_units ? max_tap_units : units;
 }
 
-// Makes the six levels for a w x h framebuffer with textures of the given
-// internal format; false when one of them is not a complete framebuffer
-// (the default framebuffer is bound either way).
-static bool make_bloom_levels(int w, int h, GLenum format) {
+// Makes a framebuffer with a w x h colour texture of the given internal
+// format, linear filtering and clamp-to-edge; false when it is not complete
+// (it is left bound then).
+static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
+    gl_ext.gen_framebuffers(1, &level->framebuffer);
+    glGenTextures(1, &level->texture);
+    level->width = w;
+    level->height = h;
+    glBindTexture(GL_TEXTURE_2D, level->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, level->framebuffer);
+    gl_ext.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                  level->texture, 0);
+    return !gl_ext.check_framebuffer_status ||
+           gl_ext.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+// Makes the six levels for a w x h framebuffer, and the half-size frame
+// target when `half_frame` is set, with textures of the given internal
+// format; false when one of them is not a complete framebuffer. The
+// default framebuffer is bound either way.
+static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
     int widths[bloom_level_count], heights[bloom_level_count];
     bloom_level_sizes(w, h, widths, heights);
-    for (int k = 0; k < bloom_level_count; k++) {
-        bloom_level_record &level = bloom_levels[k];
-        gl_ext.gen_framebuffers(1, &level.framebuffer);
-        glGenTextures(1, &level.texture);
-        level.width = widths[k];
-        level.height = heights[k];
-    }
-    for (int k = 0; k < bloom_level_count; k++) {
-        bloom_level_record &level = bloom_levels[k];
-        glBindTexture(GL_TEXTURE_2D, level.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, format, level.width, level.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl_ext.bind_framebuffer(GL_FRAMEBUFFER, level.framebuffer);
-        gl_ext.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                                      level.texture, 0);
-        if (gl_ext.check_framebuffer_status &&
-            gl_ext.check_framebuffer_status(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
-            return false;
-        }
-    }
+    bool complete = true;
+    for (int k = 0; k < bloom_level_count && complete; k++)
+        complete = make_level(&bloom_levels[k], widths[k], heights[k], format);
+    if (complete && half_frame)
+        complete = make_level(&bloom_half_frame, widths[0], heights[0], format);
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
-    return true;
+    return complete;
 }
 
 // Bits of red the implementation gave level 0's texture.
@@ -145,20 +162,38 @@ static int level_texture_bits() {
     return bits;
 }
 
+static bool has_extension(const char *name) {
+    const char *extensions = (const char *)glGetString(GL_EXTENSIONS);
+    return extensions && std::strstr(extensions, name);
+}
+
+// The frame can be resolved and halved into a texture by one blit: the
+// blit is there and, for a multisampled window, may scale while it
+// resolves. Needs the texture units to fold the half frame into level 0.
+static bool half_frame_blit_available() {
+    if (!gl_ext.blit_framebuffer || bloom_setup.tap_units < 2) return false;
+    GLint sample_buffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+    return sample_buffers == 0 || has_extension("GL_EXT_framebuffer_multisample_blit_scaled");
+}
+
 // 16-bit levels where they are honoured and complete, else 8-bit ones;
 // false when neither makes complete framebuffers.
 static bool make_levels_deep_or_plain(int w, int h) {
-    if (make_bloom_levels(w, h, GL_RGBA16) && level_texture_bits() >= 12) {
-        bloom_setup.level_bits = 16;
-        bloom_setup.level_scale = deep_level_scale;
-    } else {
-        delete_bloom_levels();
-        if (!make_bloom_levels(w, h, GL_RGBA8)) return false;
-        bloom_setup.level_bits = 8;
-        bloom_setup.level_scale = 1.0f;
-    }
     bloom_setup.combine = texture_combine_available();
     bloom_setup.tap_units = tap_units_available();
+    bool blit = half_frame_blit_available();
+    if (make_bloom_levels(w, h, GL_RGBA16, blit) && level_texture_bits() >= 12) {
+        bloom_setup.level_bits = 16;
+        bloom_setup.level_scale = deep_level_scale;
+        bloom_setup.half_frame_blit = blit;
+    } else {
+        delete_bloom_levels();
+        if (!make_bloom_levels(w, h, GL_RGBA8, false)) return false;
+        bloom_setup.level_bits = 8;
+        bloom_setup.level_scale = 1.0f;
+        bloom_setup.half_frame_blit = false;
+    }
     bloom_size = {w, h};
     return true;
 }
@@ -178,15 +213,16 @@ static void set_combine(GLenum mode, GLenum alpha_source) {
 }
 
 // Unit 0 passes its texture on with the primary colour's alpha; each
-// further unit of the group mixes its own tap into the running average
-// with its share of the weights (GL_INTERPOLATE: tap x c + previous x
-// (1 - c)). The quad's fragment is then the group's weighted mean, and the
-// blending (source alpha, one) adds it times the group's total weight.
-static void set_tap_group_combiners(int units, const tent_tap *taps) {
-    int weight_so_far = 0;
+// further unit mixes its own tap into the running average with its share
+// of the weights (GL_INTERPOLATE: tap x c + previous x (1 - c)). The quad's
+// fragment is then the group's weighted mean, and blending by source alpha
+// weighs it by the group's total.
+static void set_tap_group_combiners(int units, const chain_tap *taps) {
+    float weight_so_far = 0.0f;
     for (int u = 0; u < units; u++) {
         gl_ext.active_texture(GL_TEXTURE0 + u);
         glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, taps[u].texture);
         weight_so_far += taps[u].weight;
         if (u == 0) {
             set_combine(GL_REPLACE, GL_PRIMARY_COLOR);
@@ -194,7 +230,7 @@ static void set_tap_group_combiners(int units, const tent_tap *taps) {
             glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
             continue;
         }
-        float share = (float)taps[u].weight / weight_so_far;
+        float share = taps[u].weight / weight_so_far;
         const GLfloat constant[4] = {share, share, share, share};
         set_combine(GL_INTERPOLATE, GL_PREVIOUS);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, constant);
@@ -208,18 +244,16 @@ static void set_tap_group_combiners(int units, const tent_tap *taps) {
     gl_ext.active_texture(GL_TEXTURE0);
 }
 
-// The unit square with each unit's texture shifted by its tap's offset in
-// source texels.
-static void draw_tap_group_quad(int units, const tent_tap *taps, const bloom_level_record &source) {
+// The unit square with each unit's texture shifted by its tap's offset.
+static void draw_tap_group_quad(int units, const chain_tap *taps) {
     static const float corner_x[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     static const float corner_y[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     glBegin(GL_QUADS);
     for (int v = 0; v < 4; v++) {
         for (int u = 0; u < units; u++) {
-            float ds = taps[u].dx / source.width;
-            float dt = taps[u].dy / source.height;
-            if (units > 1) gl_ext.multi_tex_coord_2f(GL_TEXTURE0 + u, corner_x[v] + ds, corner_y[v] + dt);
-            else glTexCoord2f(corner_x[v] + ds, corner_y[v] + dt);
+            float s = corner_x[v] + taps[u].ds, t = corner_y[v] + taps[u].dt;
+            if (units > 1) gl_ext.multi_tex_coord_2f(GL_TEXTURE0 + u, s, t);
+            else glTexCoord2f(s, t);
         }
         glVertex2f(corner_x[v], corner_y[v]);
     }
@@ -227,47 +261,59 @@ static void draw_tap_group_quad(int units, const tent_tap *taps, const bloom_lev
     bloom_work.quads++;
 }
 
-// Up pass into level d: adds 0.78 x the tent of level d + 1, the taps split
-// into as few even groups as the texture units allow.
-static void up_pass(int d) {
-    const bloom_level_record &source = bloom_levels[d + 1];
-    const tent_tap *all = tent_taps;
-    const int tap_count = tent_tap_count;
-    bind_level_target(bloom_levels[d]);
+// Draws the taps into the bound target, split into as few even groups as
+// the texture units allow, each added with its total weight; with
+// `replace` the first group replaces what the target held.
+static void draw_taps(const chain_tap *taps, int count, bool replace) {
     int units = bloom_setup.tap_units;
-    int groups = (tap_count + units - 1) / units;
-    int per_group = (tap_count + groups - 1) / groups;
-    for (int first = 0; first < tap_count; first += per_group) {
-        const tent_tap *taps = all + first;
-        int count = tap_count - first < per_group ? tap_count - first : per_group;
-        int weight = 0;
-        for (int u = 0; u < count; u++) {
-            weight += taps[u].weight;
-            if (count > 1) {
-                gl_ext.active_texture(GL_TEXTURE0 + u);
-                glBindTexture(GL_TEXTURE_2D, source.texture);
-            }
-        }
-        if (count > 1) gl_ext.active_texture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, source.texture);
-        if (units > 1) set_tap_group_combiners(count, taps);
-        glColor4f(1.0f, 1.0f, 1.0f, weight / 16.0f * bloom_up_gain);
-        draw_tap_group_quad(count, taps, source);
-        for (int u = 1; u < count; u++) {
+    int groups = (count + units - 1) / units;
+    int per_group = (count + groups - 1) / groups;
+    for (int first = 0; first < count; first += per_group) {
+        const chain_tap *group = taps + first;
+        int n = count - first < per_group ? count - first : per_group;
+        float weight = 0.0f;
+        for (int u = 0; u < n; u++) weight += group[u].weight;
+        glBlendFunc(GL_SRC_ALPHA, replace && first == 0 ? GL_ZERO : GL_ONE);
+        if (units > 1) set_tap_group_combiners(n, group);
+        else glBindTexture(GL_TEXTURE_2D, group[0].texture);
+        glColor4f(1.0f, 1.0f, 1.0f, weight);
+        draw_tap_group_quad(n, group);
+        for (int u = 1; u < n; u++) {
             gl_ext.active_texture(GL_TEXTURE0 + u);
             glDisable(GL_TEXTURE_2D);
         }
-        if (count > 1) gl_ext.active_texture(GL_TEXTURE0);
+        if (n > 1) gl_ext.active_texture(GL_TEXTURE0);
     }
 }
 
-// Adds gain x level 0 onto the frame: with the combiner's scale of up to 4
-// on colour x texture, gains above 1 take one quad; without the combiner,
-// as many quads of gain at most 1 as the gain needs.
-static void composite(float gain, bool combine) {
+// Up pass into level d: adds 0.78 x the tent of level d + 1. With the half
+// frame blitted, level 0 has had no down pass: its own part, the half
+// frame times the levels' scale, comes in as one more tap and the pass
+// replaces the level.
+static void up_pass(int d) {
+    const bloom_level_record &source = bloom_levels[d + 1];
+    bind_level_target(bloom_levels[d]);
+    chain_tap taps[10];
+    int count = 0;
+    bool own_part = d == 0 && bloom_setup.half_frame_blit;
+    if (own_part) taps[count++] = {bloom_half_frame.texture, 0.0f, 0.0f, bloom_setup.level_scale};
+    for (int i = 0; i < 9; i++)
+        taps[count++] = {source.texture, (float)tent_offsets[i][0] / source.width,
+                         (float)tent_offsets[i][1] / source.height,
+                         bloom_tent_taps[i] / 16.0f * bloom_up_gain};
+    draw_taps(taps, count, own_part);
+}
+
+// Adds gain x level 0 onto the frame. The combiner scales colour x texture
+// by up to 4, and a second unit doubles that again, so gains up to 8 take
+// one quad; beyond what the combiner gives, more quads of the rest. Each
+// stage clamps at 1, which changes nothing: only scales of 1 or more
+// follow, and the frame clamps the sum anyway.
+static void composite(float gain) {
     glBindTexture(GL_TEXTURE_2D, bloom_levels[0].texture);
     float scale = 1.0f;
-    if (combine) {
+    bool second_unit = false;
+    if (bloom_setup.combine) {
         scale = gain > 2.0f ? 4.0f : gain > 1.0f ? 2.0f : 1.0f;
         set_combine(GL_MODULATE, GL_PRIMARY_COLOR);
         glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
@@ -275,6 +321,18 @@ static void composite(float gain, bool combine) {
         glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
         glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
         glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, scale);
+        second_unit = gain > 4.0f && bloom_setup.tap_units > 1;
+    }
+    if (second_unit) {
+        gl_ext.active_texture(GL_TEXTURE0 + 1);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, bloom_levels[0].texture);
+        set_combine(GL_REPLACE, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2.0f);
+        gl_ext.active_texture(GL_TEXTURE0);
+        scale *= 2.0f;
     }
     int draws = 1;
     while (gain / (scale * draws) > 1.0f) draws++;
@@ -284,6 +342,25 @@ static void composite(float gain, bool combine) {
         draw_textured_quad(0.0f, 0.0f, 1.0f, 1.0f);
         bloom_work.quads++;
     }
+    if (second_unit) {
+        gl_ext.active_texture(GL_TEXTURE0 + 1);
+        glDisable(GL_TEXTURE_2D);
+        gl_ext.active_texture(GL_TEXTURE0);
+    }
+    bloom_work.passes++;
+}
+
+// Resolves and halves the frame into bloom_half_frame in one blit.
+static void blit_half_frame(int w, int h) {
+    GLint sample_buffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+    gl_ext.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl_ext.bind_framebuffer(GL_DRAW_FRAMEBUFFER, bloom_half_frame.framebuffer);
+    glReadBuffer(GL_BACK);
+    gl_ext.blit_framebuffer(0, 0, w, h, 0, 0, bloom_half_frame.width, bloom_half_frame.height,
+                            GL_COLOR_BUFFER_BIT,
+                            sample_buffers > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
     bloom_work.passes++;
 }
 
@@ -298,8 +375,11 @@ void bloom_chain(int w, int h, float glow_factor) {
         }
     }
     bloom_work = {0, 0};
+    const bool blit = bloom_setup.half_frame_blit;
+    const float s = bloom_setup.level_scale;
 
-    copy_frame_to_texture(w, h);
+    if (blit) blit_half_frame(w, h);
+    else copy_frame_to_texture(w, h);
 
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     glMatrixMode(GL_PROJECTION);
@@ -314,18 +394,18 @@ void bloom_chain(int w, int h, float glow_factor) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
     // Down passes: each level replaces itself with the level above, halved;
-    // level 0 also takes the levels' scale.
-    for (int k = 0; k < bloom_level_count; k++) {
+    // the first one drawn from the frame also takes the levels' scale.
+    for (int k = blit ? 1 : 0; k < bloom_level_count; k++) {
         bind_level_target(bloom_levels[k]);
+        bool from_frame = k == 0 || (k == 1 && blit);
+        glColor4f(from_frame ? s : 1.0f, from_frame ? s : 1.0f, from_frame ? s : 1.0f, 1.0f);
         if (k == 0) {
-            float s = bloom_setup.level_scale;
-            glColor4f(s, s, s, 1.0f);
             glBindTexture(GL_TEXTURE_2D, frame_copy.texture);
             draw_textured_quad(0.0f, 0.0f, (float)w / frame_copy.width,
                                (float)h / frame_copy.height);
-            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         } else {
-            glBindTexture(GL_TEXTURE_2D, bloom_levels[k - 1].texture);
+            glBindTexture(GL_TEXTURE_2D,
+                          k == 1 && blit ? bloom_half_frame.texture : bloom_levels[k - 1].texture);
             draw_textured_quad(0.0f, 0.0f, 1.0f, 1.0f);
         }
         bloom_work.quads++;
@@ -334,14 +414,13 @@ void bloom_chain(int w, int h, float glow_factor) {
     // Up passes: each level adds a tent-filtered, enlarged copy of the level
     // below it, which already carries all smaller levels.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     for (int d = bloom_level_count - 2; d >= 0; d--) up_pass(d);
 
     // Composite onto the frame.
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
     glBlendFunc(GL_ONE, GL_ONE);
-    composite(bloom_composite_gain * glow_factor / bloom_setup.level_scale, bloom_setup.combine);
+    composite(bloom_composite_gain * glow_factor / s);
 
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glMatrixMode(GL_PROJECTION);

@@ -20,6 +20,7 @@ void lookup_gl_entry_points() {
     lookup(&gl_ext.gen_buffers, "glGenBuffers");
     lookup(&gl_ext.bind_buffer, "glBindBuffer");
     lookup(&gl_ext.buffer_data, "glBufferData");
+    lookup(&gl_ext.blit_framebuffer, "glBlitFramebuffer");
     lookup(&gl_ext.active_texture, "glActiveTexture");
     lookup(&gl_ext.multi_tex_coord_2f, "glMultiTexCoord2f");
 }

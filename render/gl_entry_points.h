@@ -20,6 +20,9 @@ typedef void   (APIENTRY *gen_buffers_fn)(GLsizei n, GLuint *names);
 typedef void   (APIENTRY *bind_buffer_fn)(GLenum target, GLuint name);
 typedef void   (APIENTRY *buffer_data_fn)(GLenum target, ptrdiff_t size, const void *data,
                                           GLenum usage);
+typedef void   (APIENTRY *blit_framebuffer_fn)(GLint sx0, GLint sy0, GLint sx1, GLint sy1,
+                                               GLint dx0, GLint dy0, GLint dx1, GLint dy1,
+                                               GLbitfield mask, GLenum filter);
 typedef void   (APIENTRY *active_texture_fn)(GLenum unit);
 typedef void   (APIENTRY *multi_tex_coord_2f_fn)(GLenum unit, GLfloat s, GLfloat t);
 
@@ -32,6 +35,7 @@ struct gl_entry_points_record {
     gen_buffers_fn              gen_buffers;
     bind_buffer_fn              bind_buffer;
     buffer_data_fn              buffer_data;
+    blit_framebuffer_fn         blit_framebuffer;    // for the bloom's half-size frame
     active_texture_fn           active_texture;      // for the bloom's multitexture taps
     multi_tex_coord_2f_fn       multi_tex_coord_2f;
 };
@@ -39,8 +43,8 @@ struct gl_entry_points_record {
 extern gl_entry_points_record gl_ext;
 
 // Looks the eight framebuffer and buffer entry points up in their fixed
-// order, then the two multitexture ones (needs a current context); any not
-// found stays null.
+// order, then the framebuffer blit and the two multitexture ones (needs a
+// current context); any not found stays null.
 void lookup_gl_entry_points();
 
 inline bool framebuffer_entry_points_found() {

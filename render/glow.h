@@ -35,6 +35,7 @@ struct bloom_setup_record {
     float level_scale;
     int   tap_units;   // texture units summing tent taps in one quad (1: one quad a tap)
     bool  combine;     // the texture combiner is there: the composite scales up to 4 x
+    bool  half_frame_blit;  // the frame is resolved and halved by one blit, not copied
 };
 
 // Work of the last bloom_chain call: framebuffer passes (the composite
@@ -48,6 +49,9 @@ struct bloom_work_record {
 // bloom level has been found incomplete. Once false it stays false.
 extern bool               bloom_available;
 extern bloom_level_record bloom_levels[bloom_level_count];
+// The frame resolved and halved to level 0's size by one blit, at full
+// value; level 0 itself then has no down pass.
+extern bloom_level_record bloom_half_frame;
 extern bloom_size_record  bloom_size;
 extern bloom_setup_record bloom_setup;
 extern bloom_work_record  bloom_work;

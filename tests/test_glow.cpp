@@ -335,20 +335,30 @@ TEST_F(GlowGl, BloomBrightensAroundLineAndLeavesStateAsFound) {
 
 // The GL chain's picture against the floating-point model: within 2 levels
 // at the 99th percentile and 0.8 on average, at the default glow and above
-// the range where the composite used to be clamped.
+// the range where the composite used to be clamped, with the frame halved
+// by a blit where the implementation can and by the frame copy.
 TEST_F(GlowGl, BloomMatchesTheFloatingPointChain) {
     draw_varied_test_frame();
     std::vector<unsigned char> plain = read_frame();
-    for (float glow : {0.45f, 0.9f, 1.0f}) {
-        draw_varied_test_frame();
-        bloom_chain(window_w, window_h, glow);
-        std::vector<unsigned char> bloomed = read_frame();
-        bloom_model_difference d =
-            bloom_model_compare(plain.data(), bloomed.data(), window_w, window_h, glow);
-        EXPECT_LE(d.p99, 2) << "glow " << glow;
-        EXPECT_LE(d.mean, 0.8f) << "glow " << glow;
-        EXPECT_NEAR(d.lift_mean, d.model_lift_mean, 0.5f) << "glow " << glow;
+    bloom_chain(window_w, window_h, 0.45f);  // makes the levels
+    ASSERT_EQ(bloom_setup.level_bits, 16) << "16-bit level textures are honoured here";
+    const bool blit_available = bloom_setup.half_frame_blit;
+    for (bool blit : {true, false}) {
+        if (blit && !blit_available) continue;
+        bloom_setup.half_frame_blit = blit;
+        for (float glow : {0.45f, 0.9f, 1.0f}) {
+            draw_varied_test_frame();
+            bloom_chain(window_w, window_h, glow);
+            std::vector<unsigned char> bloomed = read_frame();
+            bloom_model_difference d =
+                bloom_model_compare(plain.data(), bloomed.data(), window_w, window_h, glow);
+            EXPECT_LE(d.p99, 2) << "glow " << glow << (blit ? " blit" : " copy");
+            EXPECT_LE(d.mean, 0.8f) << "glow " << glow << (blit ? " blit" : " copy");
+            EXPECT_NEAR(d.lift_mean, d.model_lift_mean, 0.5f)
+                << "glow " << glow << (blit ? " blit" : " copy");
+        }
     }
+    bloom_setup.half_frame_blit = blit_available;
 }
 
 // The glow keeps growing over the top third of its range: the light added
@@ -391,6 +401,13 @@ TEST_F(GlowGl, LevelsAreMadeForTheFramebufferSizeAndRemadeOnChange) {
         EXPECT_EQ(th, heights[k]) << "level " << k;
         first_names[k] = level.texture;
     }
+    if (bloom_setup.half_frame_blit) {
+        EXPECT_EQ(bloom_half_frame.width, widths[0]);
+        EXPECT_EQ(bloom_half_frame.height, heights[0]);
+    }
+    // The frame copy (the bloom's without the half-frame blit, the lenses'
+    // always) is a power-of-two texture.
+    copy_frame_to_texture(window_w, window_h);
     EXPECT_EQ(frame_copy.width, 2048);
     EXPECT_EQ(frame_copy.height, 1024);
 
