@@ -30,8 +30,10 @@
 //                   glow 0 and of a bare window (clear and swap), interleaved
 //                   in --rounds rounds of --frames / rounds frames each:
 //                     bloom_cost: bloom_ms= glow0_ms= bare_ms= chain_ms=
-//                     bloom_to_glow0= bloom_to_bare= passes= quads= ...
-//                   (passes and quads are the chain's own, the composite in)
+//                     bloom_to_glow0= bloom_to_bare= cpu_ms: bloom= glow0= bare=
+//                     passes= quads= ...
+//                   (CPU milliseconds a frame, the driver's threads included;
+//                   passes and quads are the chain's own, the composite in)
 //   --cpu S         then the same three kinds of frame paced to the refresh
 //                   rate as the app paces them, S seconds each in --rounds
 //                   rounds, with the cores the process kept busy (CPU time
@@ -241,34 +243,38 @@ static double time_bare_frames(int frames) {
     return frames > 0 ? (glfwGetTime() - start) * 1000.0 / frames : 0.0;
 }
 
-// Frames with bloom at the settings' glow, with glow 0 and of a bare window,
-// interleaved in rounds; each figure is the median of its rounds.
-static void measure_bloom_cost(int frames, int rounds) {
-    float glow = settings.glow;
-    int per_round = frames / rounds > 0 ? frames / rounds : 1;
-    std::vector<double> bloom_ms, plain_ms, bare_ms;
-    for (int r = 0; r < rounds && program_running(); r++) {
-        settings.glow = glow;
-        bloom_ms.push_back(time_frames(per_round, nullptr));
-        settings.glow = 0.0f;
-        plain_ms.push_back(time_frames(per_round, nullptr));
-        bare_ms.push_back(time_bare_frames(per_round));
-    }
-    settings.glow = glow;
-    double bloom = median(bloom_ms), plain = median(plain_ms), bare = median(bare_ms);
-    std::printf("bloom_cost: bloom_ms=%.3f glow0_ms=%.3f bare_ms=%.3f chain_ms=%.3f "
-                "bloom_to_glow0=%.3f bloom_to_bare=%.3f passes=%d quads=%d level_bits=%d "
-                "tap_units=%d\n",
-                bloom, plain, bare, bloom - plain, plain > 0 ? bloom / plain : 0,
-                bare > 0 ? bloom / bare : 0, bloom_work.passes, bloom_work.quads,
-                bloom_setup.level_bits, bloom_setup.tap_units);
-}
-
 static double cpu_seconds() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Frames with bloom at the settings' glow, with glow 0 and of a bare window,
+// interleaved in rounds; each figure is the median of its rounds, in wall
+// milliseconds and in CPU milliseconds (all the process's threads) a frame.
+static void measure_bloom_cost(int frames, int rounds) {
+    float glow = settings.glow;
+    int per_round = frames / rounds > 0 ? frames / rounds : 1;
+    std::vector<double> wall[3], cpu[3];
+    for (int r = 0; r < rounds && program_running(); r++) {
+        for (int kind = 0; kind < 3; kind++) {
+            settings.glow = kind == 0 ? glow : 0.0f;
+            double start = cpu_seconds();
+            wall[kind].push_back(kind == 2 ? time_bare_frames(per_round)
+                                           : time_frames(per_round, nullptr));
+            cpu[kind].push_back((cpu_seconds() - start) * 1000.0 / per_round);
+        }
+    }
+    settings.glow = glow;
+    double bloom = median(wall[0]), plain = median(wall[1]), bare = median(wall[2]);
+    std::printf("bloom_cost: bloom_ms=%.3f glow0_ms=%.3f bare_ms=%.3f chain_ms=%.3f "
+                "bloom_to_glow0=%.3f bloom_to_bare=%.3f cpu_ms: bloom=%.2f glow0=%.2f bare=%.2f "
+                "passes=%d quads=%d level_bits=%d tap_units=%d half_frame_blit=%d\n",
+                bloom, plain, bare, bloom - plain, plain > 0 ? bloom / plain : 0,
+                bare > 0 ? bloom / bare : 0, median(cpu[0]), median(cpu[1]), median(cpu[2]),
+                bloom_work.passes, bloom_work.quads, bloom_setup.level_bits,
+                bloom_setup.tap_units, (int)bloom_setup.half_frame_blit);
 }
 
 // Cores busy (process CPU time over wall time) and frames per second while

@@ -61,12 +61,15 @@
 
 bloom_level_record bloom_levels[bloom_level_count] = {};
 bloom_level_record bloom_half_frame = {0, 0, 0, 0};
+bloom_level_record bloom_tent_rows = {0, 0, 0, 0};
 bloom_size_record  bloom_size = {0, 0};
 bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false};
 bloom_work_record  bloom_work = {0, 0};
 
 // The part of the levels' values that the 16-bit levels hold.
-static const float deep_level_scale = 0.25f;
+// Below a quarter, so that a white frame's sums (3.52 x) stay below 1 and
+// level 0's own part plus its tent (0.2 + 0.78) is one quad's weight.
+static const float deep_level_scale = 0.2f;
 // Most texture units the taps of one quad use.
 static const int max_tap_units = 9;
 
@@ -98,6 +101,7 @@ static void delete_level(bloom_level_record *level) {
 static void delete_bloom_levels() {
     for (int k = 0; k < bloom_level_count; k++) delete_level(&bloom_levels[k]);
     delete_level(&bloom_half_frame);
+    delete_level(&bloom_tent_rows);
 }
 
 // True when the texture combiner of OpenGL 1.3 (or its extension) is there.
@@ -139,7 +143,7 @@ static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
 }
 
 // Makes the six levels for a w x h framebuffer, and the half-size frame
-// target when `half_frame` is set, with textures of the given internal
+// and tent-row targets when `half_frame` is set, with textures of the given internal
 // format; false when one of them is not a complete framebuffer. The
 // default framebuffer is bound either way.
 static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
@@ -149,7 +153,8 @@ static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
     for (int k = 0; k < bloom_level_count && complete; k++)
         complete = make_level(&bloom_levels[k], widths[k], heights[k], format);
     if (complete && half_frame)
-        complete = make_level(&bloom_half_frame, widths[0], heights[0], format);
+        complete = make_level(&bloom_half_frame, widths[0], heights[0], format) &&
+                   make_level(&bloom_tent_rows, widths[0], heights[1], format);
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
     return complete;
 }
@@ -286,22 +291,40 @@ static void draw_taps(const chain_tap *taps, int count, bool replace) {
     }
 }
 
-// Up pass into level d: adds 0.78 x the tent of level d + 1. With the half
-// frame blitted, level 0 has had no down pass: its own part, the half
-// frame times the levels' scale, comes in as one more tap and the pass
-// replaces the level.
+// Up pass into level d: adds 0.78 x the tent of level d + 1 onto level d.
 static void up_pass(int d) {
     const bloom_level_record &source = bloom_levels[d + 1];
     bind_level_target(bloom_levels[d]);
-    chain_tap taps[10];
-    int count = 0;
-    bool own_part = d == 0 && bloom_setup.half_frame_blit;
-    if (own_part) taps[count++] = {bloom_half_frame.texture, 0.0f, 0.0f, bloom_setup.level_scale};
+    chain_tap taps[9];
     for (int i = 0; i < 9; i++)
-        taps[count++] = {source.texture, (float)tent_offsets[i][0] / source.width,
-                         (float)tent_offsets[i][1] / source.height,
-                         bloom_tent_taps[i] / 16.0f * bloom_up_gain};
-    draw_taps(taps, count, own_part);
+        taps[i] = {source.texture, (float)tent_offsets[i][0] / source.width,
+                   (float)tent_offsets[i][1] / source.height,
+                   bloom_tent_taps[i] / 16.0f * bloom_up_gain};
+    draw_taps(taps, 9, false);
+}
+
+// Level 0's up pass with the half frame blitted: level 0 has had no down
+// pass, and it is level 0's fill that costs, so the tent goes in two
+// passes of three taps, as it is separable. First the tent's rows: level
+// 1 filtered along x at level 0's columns (a target level 0 wide and level
+// 1 high, so each of its rows reads one row of level 1); then level 0 is
+// replaced by its own part (the half frame times the levels' scale) plus
+// 0.78 x those rows filtered along y. The sum is the nine-tap tent's.
+static void split_up_pass_into_level_0() {
+    const bloom_level_record &source = bloom_levels[1];
+    bind_level_target(bloom_tent_rows);
+    chain_tap taps[4];
+    for (int i = 0; i < 3; i++)
+        taps[i] = {source.texture, (float)(i - 1) / source.width, 0.0f,
+                   bloom_tent_taps[i] / 4.0f};
+    draw_taps(taps, 3, true);
+
+    bind_level_target(bloom_levels[0]);
+    taps[0] = {bloom_half_frame.texture, 0.0f, 0.0f, bloom_setup.level_scale};
+    for (int i = 0; i < 3; i++)
+        taps[1 + i] = {bloom_tent_rows.texture, 0.0f, (float)(i - 1) / bloom_tent_rows.height,
+                       bloom_tent_taps[i] / 4.0f * bloom_up_gain};
+    draw_taps(taps, 4, true);
 }
 
 // Adds gain x level 0 onto the frame. The combiner scales colour x texture
@@ -414,7 +437,9 @@ void bloom_chain(int w, int h, float glow_factor) {
     // Up passes: each level adds a tent-filtered, enlarged copy of the level
     // below it, which already carries all smaller levels.
     glEnable(GL_BLEND);
-    for (int d = bloom_level_count - 2; d >= 0; d--) up_pass(d);
+    for (int d = bloom_level_count - 2; d >= 1; d--) up_pass(d);
+    if (blit) split_up_pass_into_level_0();
+    else up_pass(0);
 
     // Composite onto the frame.
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
