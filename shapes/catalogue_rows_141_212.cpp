@@ -439,7 +439,7 @@ void draw_police_box(outline_canvas *c) {
     };
     polyline(c, body, CLOSED);
     polyline(c, roof, OPEN);
-    draw_segment(c, -0.66, 0.7, 0.66, 0.7);
+    draw_segment(c, -0.55, 0.85, -0.66, 0.7);              // left slope closes the roof
     draw_circle(c, 0, 0.95, 0.07, 6);                      // lamp
     draw_segment(c, 0, -1, 0, 0.5);                        // door
     polyline(c, left_window, CLOSED);
@@ -808,8 +808,8 @@ void draw_lighter_outline(outline_canvas *c) {
     static const double body[4][2] = {
         {-0.32, -0.9 }, {0.32, -0.9 }, {0.32, 0.05}, {-0.32, 0.05},
     };
-    static const double cap[4][2] = {
-        {-0.32,  0.05}, {0.32,  0.05}, {0.28, 0.4 }, {-0.28, 0.4 },
+    static const double cap[4][2] = {                      // over the top, on the body's top edge
+        {0.32,  0.05}, {0.28, 0.4 }, {-0.28, 0.4 }, {-0.32,  0.05},
     };
     polyline(c, body, CLOSED);
     polyline(c, cap, OPEN);

@@ -476,7 +476,7 @@ static void draw_hamburger(outline_canvas *c) {
     draw_segment(c, -0.9, 0.12, 0.9, 0.12);
     for (const auto &s : seeds) draw_circle(c, s[0], s[1], 0.04, 3);
     draw_polyline(c, lettuce, 9, 0);
-    draw_box(c, -0.85, -0.27, 0.85, -0.07);
+    draw_box(c, -0.85, -0.07, 0.85, -0.27);         // patty, top edge first
     arc_deg(c, 0, -0.3, 0.85, 180, 360, 10);
     draw_segment(c, -0.85, -0.3, 0.85, -0.3);
 }
@@ -812,7 +812,7 @@ static void draw_playing_card(outline_canvas *c, int variant) {
         break;
     case 2:
         draw_segment(c, -0.28, 0.66, -0.28, 0.422);
-        arc_deg(c, -0.39, 0.422, 0.11, 0, 200, 4);
+        arc_deg(c, -0.39, 0.422, 0.11, 0, -200, 4);   // hook curls under the stem
         break;
     default:
         draw_segments(c, letter_a, 3);

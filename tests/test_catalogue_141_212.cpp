@@ -236,6 +236,39 @@ TEST(catalogue_141_212, points_land_where_the_construction_puts_them) {
     }
 }
 
+// A roof or cap drawn over a box: its corners close into one loop (every
+// corner touches exactly two edges that run between corners, wherever the
+// points are stored), and no edge of the drawing is drawn twice.
+TEST(catalogue_141_212, roofs_and_caps_close_without_repeated_edges) {
+    struct loop_case { int row; const char *part; double corners[4][2]; };
+    const loop_case cases[] = {
+        {175, "police box roof", {{-0.66, 0.7}, {0.66, 0.7}, {0.55, 0.85}, {-0.55, 0.85}}},
+        {210, "lighter cap",     {{-0.32, 0.05}, {0.32, 0.05}, {0.28, 0.4}, {-0.28, 0.4}}},
+    };
+    for (const loop_case &lc : cases) {
+        SCOPED_TRACE(lc.part);
+        const outline_canvas &c = draw_row(lc.row);
+        auto corner_of = [&](int p) {
+            for (int k = 0; k < 4; k++)
+                if (near_point(c, p, lc.corners[k][0], lc.corners[k][1])) return k;
+            return -1;
+        };
+        int touching[4] = {};
+        for (int e = 0; e < c.edge_count; e++) {
+            int a = corner_of(c.edge_a[e]), b = corner_of(c.edge_b[e]);
+            if (a >= 0 && b >= 0) { touching[a]++; touching[b]++; }
+        }
+        for (int k = 0; k < 4; k++) EXPECT_EQ(touching[k], 2) << "corner " << k;
+        for (int e = 0; e < c.edge_count; e++)
+            for (int f = e + 1; f < c.edge_count; f++) {
+                int a = c.edge_a[e], b = c.edge_b[e], p = c.edge_a[f], q = c.edge_b[f];
+                bool same = (near_point(c, a, c.x[p], c.y[p]) && near_point(c, b, c.x[q], c.y[q])) ||
+                            (near_point(c, a, c.x[q], c.y[q]) && near_point(c, b, c.x[p], c.y[p]));
+                EXPECT_FALSE(same) << "edges " << e << " and " << f;
+            }
+    }
+}
+
 // The hexagon is held twice: six segments (points 18..29) and a six-point
 // circle (points 30..35) over the same corners.
 TEST(catalogue_141_212, hex_in_circle_holds_its_hexagon_twice) {
