@@ -837,6 +837,17 @@ static void draw_roulette_wheel(outline_canvas *c) {
     draw_circle(c, 0, 0, 0.1, 6);
 }
 
+// The extruded roulette wheel in 62 points: the pocket ring and the inner ring
+// get one point per divider (16 each) and every divider runs between them,
+// so the dividers need no points of their own; rim and hub stay as drawn.
+static void draw_roulette_wheel_slab(outline_canvas *c) {
+    draw_circle(c, 0, 0, 1, 24);
+    int pockets = draw_ring(c, 0, 0, 0.78, 16);
+    int inner = draw_ring(c, 0, 0, 0.35, 16);
+    join_ring_points(c, inner, 1, pockets, 1, 16);
+    draw_circle(c, 0, 0, 0.1, 6);
+}
+
 static void draw_slot_machine(outline_canvas *c) {
     static const double top[] = {
         -0.70, 0.70,
@@ -1066,7 +1077,7 @@ const catalogue_row catalogue_rows_71_140[70] = {
     {"queen_card",           draw_queen_card},
     {"jack_card",            draw_jack_card},              // 130
     {"ace_card",             draw_ace_card},
-    {"roulette_wheel",       draw_roulette_wheel},
+    {"roulette_wheel",       draw_roulette_wheel, draw_roulette_wheel_slab},
     {"slot_machine",         draw_slot_machine},
     {"fire_hydrant",         draw_fire_hydrant},
     {"brain",                draw_brain},                  // 135

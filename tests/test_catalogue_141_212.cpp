@@ -190,15 +190,18 @@ TEST(catalogue_141_212, canvas_counts_and_registered_shapes) {
         EXPECT_EQ(shape_forms[1], FORM_EXTRUDED);
         EXPECT_TRUE(edges_name_stored_vertices(ext));
         if (rc.points <= 64) {
+            EXPECT_EQ(row->draw_extruded, nullptr);
             EXPECT_EQ(ext.vertex_count, 2 * rc.points);
             EXPECT_EQ(ext.edge_count, 2 * rc.edges + rc.points);
         } else {
-            // Long outline: a reduced slab of 64 front and 64 back points,
-            // each front edge with its back twin, and 64 side edges.
-            EXPECT_EQ(ext.vertex_count, 128);
-            EXPECT_GE(ext.edge_count, 64);
-            EXPECT_LE(ext.edge_count, 2 * rc.edges + 64);
-            EXPECT_EQ((ext.edge_count - 64) % 2, 0);
+            // Long outline: the whole extrusion of its lighter drawing.
+            ASSERT_NE(row->draw_extruded, nullptr);
+            static outline_canvas slab;
+            canvas_reset(&slab);
+            row->draw_extruded(&slab);
+            EXPECT_LE(slab.point_count, 64);
+            EXPECT_EQ(ext.vertex_count, 2 * slab.point_count);
+            EXPECT_EQ(ext.edge_count, 2 * slab.edge_count + slab.point_count);
         }
     }
     shape_table_reset();

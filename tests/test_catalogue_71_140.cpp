@@ -17,7 +17,6 @@ namespace {
 
 constexpr int FE = 0;        // registered flat, then extruded
 constexpr int F  = 1;        // registered flat only
-constexpr int REDUCED = -1;  // extruded from the merged 64-point outline
 
 struct row_counts {
     int         row;
@@ -91,7 +90,7 @@ const row_counts rows[] = {
     {129, "queen_card",           FE, 29, 28,  58,  85, 331},
     {130, "jack_card",            FE, 26, 24,  52,  74, 333},
     {131, "ace_card",             FE, 25, 22,  50,  69, 335},
-    {132, "roulette_wheel",       FE, 94, 78, 128, REDUCED, 337},
+    {132, "roulette_wheel",       FE, 94, 78, 124, 218, 337},  // lighter slab drawing
     {133, "slot_machine",         FE, 32, 30,  64,  92, 339},
     {134, "fire_hydrant",         FE, 41, 36,  82, 113, 341},
     {135, "brain",                FE, 54, 45, 108, 144, 343},
@@ -186,13 +185,7 @@ TEST_F(catalogue_71_140_registry, rows_are_registered_in_order_in_their_modes) {
         const shape_record &ext = shape_table[i + 1];
         EXPECT_TRUE(edges_name_stored_vertices(ext));
         EXPECT_EQ(ext.vertex_count, r.ext_vertices);
-        if (r.ext_edges == REDUCED) {
-            // A merged outline of 64 points: each keeps its side edge.
-            EXPECT_GT(ext.edge_count, 64);
-            EXPECT_LE(ext.edge_count, 2 * r.edges + 64);
-        } else {
-            EXPECT_EQ(ext.edge_count, r.ext_edges);
-        }
+        EXPECT_EQ(ext.edge_count, r.ext_edges);
         from = i + 2;
     }
 }
