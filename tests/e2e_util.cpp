@@ -2,6 +2,7 @@
 #include "e2e_util.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <signal.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -198,4 +200,90 @@ void request_close(unsigned long window) {
     XSendEvent(dpy, (Window)window, False, NoEventMask, &ev);
     XFlush(dpy);
     XCloseDisplay(dpy);
+}
+
+int wait_for_signal(child_process *p, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    siginfo_t info;
+    for (;;) {
+        // Looks at how it ended without reaping it; wait_for_exit reaps it.
+        info.si_pid = 0;
+        if (waitid(P_PID, (id_t)p->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == p->pid)
+            break;
+        if (monotonic_seconds() > end) {
+            wait_for_exit(p, 0);
+            return -2;
+        }
+        sleep_seconds(0.05);
+    }
+    wait_for_exit(p, 0);
+    return info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED ? info.si_status : 0;
+}
+
+int lit_pixels(unsigned long window) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return 0;
+    int lit = 0;
+    XWindowAttributes a;
+    XImage *image = XGetWindowAttributes(dpy, (Window)window, &a)
+                        ? XGetImage(dpy, (Window)window, 0, 0, a.width, a.height, AllPlanes, ZPixmap)
+                        : nullptr;
+    if (image) {
+        for (int y = 0; y < a.height; y++)
+            for (int x = 0; x < a.width; x++) {
+                unsigned long p = XGetPixel(image, x, y);
+                if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(dpy);
+    return lit;
+}
+
+bool wait_for_drawn_frames(unsigned long window, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    while (monotonic_seconds() < end) {
+        if (lit_pixels(window) > 30) return true;
+        sleep_seconds(0.2);
+    }
+    return false;
+}
+
+bool start_private_display(const std::string &out_dir, private_display *d) {
+    if (const char *shared = std::getenv("DISPLAY")) d->previous = shared;
+    child_process *server = &d->server;
+    std::string xvfb = run_capture("command -v Xvfb");
+    while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
+    if (xvfb.empty()) return false;
+    int first = 200 + (int)(getpid() % 300);
+    for (int n = first; n < first + 40; ++n) {
+        std::string num = std::to_string(n), name = ":" + num;
+        struct stat st;
+        if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
+        if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
+        *server = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                       "-noreset"},
+                                {}, out_dir);
+        for (int i = 0; i < 100 && wait_for_exit_or_running(server, 0) == -2; ++i) {
+            Display *dpy = XOpenDisplay(name.c_str());
+            if (dpy) {
+                XCloseDisplay(dpy);
+                sleep_seconds(0.2);   // a server that lost the number to another one ends now
+                if (wait_for_exit_or_running(server, 0) != -2) break;
+                setenv("DISPLAY", name.c_str(), 1);
+                return true;
+            }
+            sleep_seconds(0.1);
+        }
+        if (server->pid > 0) wait_for_exit(server, 0);
+    }
+    return false;
+}
+
+void stop_private_display(private_display *d) {
+    if (d->server.pid > 0) {
+        kill(d->server.pid, SIGTERM);
+        wait_for_exit(&d->server, 10);
+    }
+    if (!d->previous.empty()) setenv("DISPLAY", d->previous.c_str(), 1);
 }
