@@ -4,15 +4,20 @@
 //
 // The levels are 16-bit textures where the implementation offers them, so
 // that faint glow is not cut into steps by rounding between passes; they
-// hold a quarter of the chain's values, which keeps even a white frame's
-// sums (3.52 x) below 1, and the composite scales the result back up
-// through the texture combiner (colour times texture times up to 8), so the
-// glow keeps growing up to glow 100.
-// The tent's nine taps are summed in one fragment by several texture units,
-// a few quads a level instead of nine blended ones. Each level reads the one
-// drawn just before it, so the chain is a dozen render passes in strict
-// order; on a software rasteriser every pass is a full hand-off to its
-// threads and back, which is most of the chain's cost.
+// hold a fifth of the chain's values, which keeps even a white frame's sums
+// (3.52 x) below 1, and the composite scales the result back up through the
+// texture combiner (colour times texture times up to 8), so the glow keeps
+// growing up to glow 100. Where the frame can be resolved and halved by one
+// blit, that replaces the full-frame copy and the first down pass, and
+// level 0's tent runs as two separable passes of three taps. The taps of a
+// pass are summed in one fragment by several texture units, one or two
+// quads a pass instead of nine blended ones. Where 16-bit textures are not
+// honoured the chain runs the same way in 8 bits, rounding once a quad.
+//
+// Each level reads the one drawn just before it, so the chain is a dozen
+// render passes in strict order; on a software rasteriser every pass is a
+// hand-off to its threads and back, and the blit and the composite, each
+// over the whole multisampled frame, are the rest of the cost.
 #include <GL/gl.h>
 
 #include <cstdlib>
@@ -66,8 +71,8 @@ bloom_size_record  bloom_size = {0, 0};
 bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false};
 bloom_work_record  bloom_work = {0, 0};
 
-// The part of the levels' values that the 16-bit levels hold.
-// Below a quarter, so that a white frame's sums (3.52 x) stay below 1 and
+// The part of the levels' values that the 16-bit levels hold: below a
+// quarter, so that a white frame's sums (3.52 x) stay below 1 and
 // level 0's own part plus its tent (0.2 + 0.78) is one quad's weight.
 static const float deep_level_scale = 0.2f;
 // Most texture units the taps of one quad use.
@@ -267,8 +272,9 @@ static void draw_tap_group_quad(int units, const chain_tap *taps) {
 }
 
 // Draws the taps into the bound target, split into as few even groups as
-// the texture units allow, each added with its total weight; with
-// `replace` the first group replaces what the target held.
+// the texture units allow, each added with its total weight (at most 1: it
+// is the fragment's alpha); with `replace` the first group replaces what
+// the target held.
 static void draw_taps(const chain_tap *taps, int count, bool replace) {
     int units = bloom_setup.tap_units;
     int groups = (count + units - 1) / units;

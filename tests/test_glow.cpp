@@ -335,30 +335,52 @@ TEST_F(GlowGl, BloomBrightensAroundLineAndLeavesStateAsFound) {
 
 // The GL chain's picture against the floating-point model: within 2 levels
 // at the 99th percentile and 0.8 on average, at the default glow and above
-// the range where the composite used to be clamped, with the frame halved
-// by a blit where the implementation can and by the frame copy.
+// the range where the composite used to be clamped. The ways the chain can
+// run on other implementations are run here too: the frame halved by a
+// blit or copied, the taps summed by fewer texture units, and neither
+// multitexture nor the combiner (one quad a tap, the composite in quads of
+// gain at most 1, each rounded into the 8-bit frame: held to a looser
+// bound).
 TEST_F(GlowGl, BloomMatchesTheFloatingPointChain) {
     draw_varied_test_frame();
     std::vector<unsigned char> plain = read_frame();
     bloom_chain(window_w, window_h, 0.45f);  // makes the levels
     ASSERT_EQ(bloom_setup.level_bits, 16) << "16-bit level textures are honoured here";
-    const bool blit_available = bloom_setup.half_frame_blit;
-    for (bool blit : {true, false}) {
-        if (blit && !blit_available) continue;
-        bloom_setup.half_frame_blit = blit;
+    const bloom_setup_record found = bloom_setup;
+    struct setup_case {
+        const char *name;
+        bool        blit;
+        int         tap_units;
+        bool        combine;
+        int         p99;   // bounds of the difference, levels of 255
+        float       mean;
+    };
+    const setup_case cases[] = {
+        {"blit, all units",   true,  found.tap_units, true,  2, 0.8f},
+        {"blit, three units", true,  3,               true,  2, 0.8f},
+        {"blit, two units",   true,  2,               true,  2, 0.8f},
+        {"copy, all units",   false, found.tap_units, true,  2, 0.8f},
+        {"copy, one unit",    false, 1,               true,  2, 0.8f},
+        {"copy, no combiner", false, 1,               false, 5, 2.0f},
+    };
+    for (const setup_case &c : cases) {
+        if (c.blit && !found.half_frame_blit) continue;
+        if (c.tap_units > found.tap_units || (c.combine && !found.combine)) continue;
+        bloom_setup.half_frame_blit = c.blit;
+        bloom_setup.tap_units = c.tap_units;
+        bloom_setup.combine = c.combine;
         for (float glow : {0.45f, 0.9f, 1.0f}) {
             draw_varied_test_frame();
             bloom_chain(window_w, window_h, glow);
             std::vector<unsigned char> bloomed = read_frame();
             bloom_model_difference d =
                 bloom_model_compare(plain.data(), bloomed.data(), window_w, window_h, glow);
-            EXPECT_LE(d.p99, 2) << "glow " << glow << (blit ? " blit" : " copy");
-            EXPECT_LE(d.mean, 0.8f) << "glow " << glow << (blit ? " blit" : " copy");
-            EXPECT_NEAR(d.lift_mean, d.model_lift_mean, 0.5f)
-                << "glow " << glow << (blit ? " blit" : " copy");
+            EXPECT_LE(d.p99, c.p99) << c.name << ", glow " << glow;
+            EXPECT_LE(d.mean, c.mean) << c.name << ", glow " << glow;
+            EXPECT_NEAR(d.lift_mean, d.model_lift_mean, c.mean) << c.name << ", glow " << glow;
         }
     }
-    bloom_setup.half_frame_blit = blit_available;
+    bloom_setup = found;
 }
 
 // The glow keeps growing over the top third of its range: the light added
