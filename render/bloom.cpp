@@ -75,6 +75,8 @@ bloom_work_record  bloom_work = {0, 0};
 // quarter, so that a white frame's sums (3.52 x) stay below 1 and
 // level 0's own part plus its tent (0.2 + 0.78) is one quad's weight.
 static const float deep_level_scale = 0.2f;
+// The filter of the half-frame blit, settled with the levels.
+static GLenum half_frame_filter = GL_LINEAR;
 // Most texture units the taps of one quad use.
 static const int max_tap_units = 9;
 
@@ -180,10 +182,13 @@ static bool has_extension(const char *name) {
 // The frame can be resolved and halved into a texture by one blit: the
 // blit is there and, for a multisampled window, may scale while it
 // resolves. Needs the texture units to fold the half frame into level 0.
+// Sets the blit's filter: a plain linear one for a window without
+// multisampling, else the scaled resolve.
 static bool half_frame_blit_available() {
     if (!gl_ext.blit_framebuffer || bloom_setup.tap_units < 2) return false;
     GLint sample_buffers = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
+    half_frame_filter = sample_buffers > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
     return sample_buffers == 0 || has_extension("GL_EXT_framebuffer_multisample_blit_scaled");
 }
 
@@ -381,14 +386,11 @@ static void composite(float gain) {
 
 // Resolves and halves the frame into bloom_half_frame in one blit.
 static void blit_half_frame(int w, int h) {
-    GLint sample_buffers = 0;
-    glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
     gl_ext.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
     gl_ext.bind_framebuffer(GL_DRAW_FRAMEBUFFER, bloom_half_frame.framebuffer);
     glReadBuffer(GL_BACK);
     gl_ext.blit_framebuffer(0, 0, w, h, 0, 0, bloom_half_frame.width, bloom_half_frame.height,
-                            GL_COLOR_BUFFER_BIT,
-                            sample_buffers > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR);
+                            GL_COLOR_BUFFER_BIT, half_frame_filter);
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
     bloom_work.passes++;
 }
