@@ -2,8 +2,7 @@
 // frame, and the orderly exit.
 #include "app/frame.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cstdio>
 #include <ctime>

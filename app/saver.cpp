@@ -1,7 +1,7 @@
 // Screensaver command line, input callbacks and the end on a signal.
 #include "app/saver.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Black windows on the monitors the scene does not use.
 #include "app/saver_screens.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include "app/saver.h"
 #include "app/x11_embed.h"

@@ -10,7 +10,7 @@ embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
 #if defined(__unix__) && !defined(__APPLE__)
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
 #include <X11/Xlib.h>
