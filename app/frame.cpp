@@ -47,6 +47,9 @@ static GLFWwindow *create_window() {
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
+    // The user's pointer stays where it is: its position is the reference
+    // that movement is measured from.
+    glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
     if (window) cover_other_monitors(window, monitor);
     return window;

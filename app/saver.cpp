@@ -148,4 +148,10 @@ void install_saver_callbacks(GLFWwindow *window) {
     glfwSetKeyCallback(window, saver_key);
     glfwSetMouseButtonCallback(window, saver_mouse_button);
     glfwSetCursorPosCallback(window, saver_cursor_position);
+    // The reference is where the pointer is now, whichever event comes first.
+    if (!saver_cursor.cursor_recorded) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(window, &x, &y);
+        saver_cursor_position(window, x, y);
+    }
 }

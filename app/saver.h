@@ -55,6 +55,8 @@ extern saver_cursor_record saver_cursor;
 // more than 6 pixels from it on either axis. Returns true when that happens.
 bool saver_cursor_moved(saver_cursor_record *c, double x, double y);
 
+// Installs the three input callbacks on a window of the saver; the first call
+// takes the pointer's present position as the movement reference.
 void install_saver_callbacks(GLFWwindow *window);
 
 // The title and text of the configure box.

@@ -2,6 +2,7 @@
 #include "e2e_util.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -198,4 +199,51 @@ void request_close(unsigned long window) {
     XSendEvent(dpy, (Window)window, False, NoEventMask, &ev);
     XFlush(dpy);
     XCloseDisplay(dpy);
+}
+
+int wait_for_signal(child_process *p, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    siginfo_t info;
+    for (;;) {
+        // Looks at how it ended without reaping it; wait_for_exit reaps it.
+        info.si_pid = 0;
+        if (waitid(P_PID, (id_t)p->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == p->pid)
+            break;
+        if (monotonic_seconds() > end) {
+            wait_for_exit(p, 0);
+            return -2;
+        }
+        sleep_seconds(0.05);
+    }
+    wait_for_exit(p, 0);
+    return info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED ? info.si_status : 0;
+}
+
+int lit_pixels(unsigned long window) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return 0;
+    int lit = 0;
+    XWindowAttributes a;
+    XImage *image = XGetWindowAttributes(dpy, (Window)window, &a)
+                        ? XGetImage(dpy, (Window)window, 0, 0, a.width, a.height, AllPlanes, ZPixmap)
+                        : nullptr;
+    if (image) {
+        for (int y = 0; y < a.height; y++)
+            for (int x = 0; x < a.width; x++) {
+                unsigned long p = XGetPixel(image, x, y);
+                if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+            }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(dpy);
+    return lit;
+}
+
+bool wait_for_drawn_frames(unsigned long window, double limit_s) {
+    double end = monotonic_seconds() + limit_s;
+    while (monotonic_seconds() < end) {
+        if (lit_pixels(window) > 30) return true;
+        sleep_seconds(0.2);
+    }
+    return false;
 }

@@ -49,3 +49,13 @@ void request_close(unsigned long window);
 // Runs a shell command line and returns its standard output.
 std::string run_capture(const std::string &command);
 void sleep_seconds(double s);
+
+// Waits up to `limit_s` seconds for the process to end; returns the signal
+// that ended it, 0 when it exited by itself, or -2 when it is still running
+// (it is then killed).
+int  wait_for_signal(child_process *p, double limit_s);
+// Pixels of the window clearly brighter than the scene's dark blue background.
+int  lit_pixels(unsigned long window);
+// True once the window shows more than a few lit pixels (a drawn frame of the
+// scene), false after `limit_s` seconds.
+bool wait_for_drawn_frames(unsigned long window, double limit_s);

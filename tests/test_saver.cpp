@@ -96,6 +96,26 @@ TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {
     EXPECT_EQ(status, 0);
 }
 
+// On a desktop the pointer is anywhere when the saver starts: it stays there,
+// jitter of a few pixels from there does not end the run, a real move does.
+TEST_F(saver_run, pointer_away_from_the_centre_stays_and_small_jitter_is_ignored) {
+    run_capture("xdotool mousemove 200 200");
+    child_process p = start({"/s"});
+    unsigned long w = find_program_window(p.pid, 60);
+    ASSERT_NE(w, 0u);
+    ASSERT_TRUE(wait_for_drawn_frames(w, 60)) << "the scene never showed";
+    EXPECT_EQ(run_capture("xdotool getmouselocation --shell | head -2"), "X=200\nY=200\n")
+        << "the pointer is left where it is";
+    // Moves relative to wherever the pointer is, as a hand on a mouse does.
+    run_capture("xdotool mousemove_relative 3 0 sleep 0.1 mousemove_relative -- -3 3 sleep 0.1 "
+                "mousemove_relative -- -3 -3 sleep 0.1 mousemove_relative 3 0");
+    EXPECT_EQ(wait_for_exit_or_running(&p, 1.5), -2) << "a 3-pixel jitter ended the run";
+    EXPECT_EQ(end_with(&p, [] {
+                  run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
+              }),
+              0);
+}
+
 TEST_F(saver_run, preview_exits_at_once) {
     child_process p = start({"/p", "1234"});
     EXPECT_EQ(wait_for_exit(&p, 30), 0);

@@ -116,20 +116,6 @@ void close_host_window(host_window *h) {
     h->dpy = nullptr;
 }
 
-// Pixels clearly brighter than the scene's dark blue background.
-int lit_pixels(Display *dpy, Window w, int width, int height) {
-    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    int lit = 0;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            unsigned long p = XGetPixel(image, x, y);
-            if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
-        }
-    XDestroyImage(image);
-    return lit;
-}
-
 // The only child of `w`, or 0.
 Window only_child(Display *dpy, Window w) {
     Window root, parent, *children = nullptr;
@@ -138,14 +124,6 @@ Window only_child(Display *dpy, Window w) {
     Window child = count == 1 ? children[0] : 0;
     if (children) XFree(children);
     return child;
-}
-
-bool wait_for_lit_pixels(Display *dpy, Window w, int width, int height, double limit_s) {
-    for (double t = 0; t < limit_s; t += 0.2) {
-        if (lit_pixels(dpy, w, width, height) > 30) return true;
-        sleep_seconds(0.2);
-    }
-    return false;
 }
 
 std::string hex_id(unsigned long id) {
@@ -174,7 +152,7 @@ struct saver_embed : ::testing::Test {
     }
     // Starts the saver on the host window and waits for the scene in it.
     void expect_scene(child_process *p) {
-        ASSERT_TRUE(wait_for_lit_pixels(host.dpy, host.window, 320, 240, 60))
+        ASSERT_TRUE(wait_for_drawn_frames(host.window, 60))
             << "no lit pixels in the given window; stderr: " << read_file(p->err_path);
         Window child = only_child(host.dpy, host.window);
         ASSERT_NE(child, 0u) << "the saver's window sits inside the given one";
