@@ -16,7 +16,7 @@
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
-#include "app/x11_embed.h"
+#include "app/embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"

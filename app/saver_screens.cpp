@@ -4,7 +4,7 @@
 #include "render/gl_headers.h"
 
 #include "app/saver.h"
-#include "app/x11_embed.h"
+#include "app/embed.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;

@@ -55,7 +55,15 @@ TEST(saver_command_line, daemon_options_and_one_letter_switches) {
         {{},                               nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
         {{"/s"},                           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
         {{"/c"},                           nullptr, SAVER_CONFIGURE, SAVER_FULL_SCREEN, 0,     false},
-        {{"/p", "1234"},                   nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        // A preview draws in the window whose number follows, in either form;
+        // without a usable number it has nowhere to draw.
+        {{"/p", "1234"},                   nullptr, SAVER_PREVIEW,   SAVER_IN_WINDOW,   1234,  false},
+        {{"/p:5678"},                      nullptr, SAVER_PREVIEW,   SAVER_IN_WINDOW,   5678,  false},
+        {{"-P", "0x4d"},                   nullptr, SAVER_PREVIEW,   SAVER_IN_WINDOW,   0x4d,  false},
+        {{"/p"},                           nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        {{"/p", "abc"},                    nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        {{"/p:"},                          nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
+        {{"/p:12", "34"},                  nullptr, SAVER_PREVIEW,   SAVER_IN_WINDOW,   12,    false},
         {{"--window-id", "77"},            nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
         {{"-window-id", "0x4d"},           nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   0x4d,  false},
         {{"--window-id", "77"},            "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
