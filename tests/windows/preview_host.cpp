@@ -47,8 +47,17 @@ int main(int argc, char **argv) {
     std::fflush(stdout);
 
     int status = 4;
-    bool window_gone = false;
+    bool window_gone = false, child_seen = false;
     for (;;) {
+        HWND child = GetWindow(host, GW_CHILD);
+        if (!child_seen && child && IsWindowVisible(child)) {
+            RECT c, r;
+            GetClientRect(host, &c);
+            GetWindowRect(child, &r);
+            std::printf("child %ldx%ld in %ldx%ld\n", r.right - r.left, r.bottom - r.top, c.right, c.bottom);
+            std::fflush(stdout);
+            child_seen = true;
+        }
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
