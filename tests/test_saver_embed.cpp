@@ -236,6 +236,30 @@ TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
     EXPECT_EQ(read_file(p.err_path), "") << "no Xlib error report";
 }
 
+TEST_F(saver_embed, preview_draws_in_the_given_window_until_it_goes_away) {
+    for (const char *form : {"space", "colon"}) {
+        if (!host.window) host = open_host_window(320, 240);
+        std::string id = std::to_string(host.window);
+        child_process p = std::string(form) == "space" ? start({"/p", id}) : start({"/p:" + id});
+        expect_scene(&p);
+        XDestroyWindow(host.dpy, host.window);
+        XSync(host.dpy, False);
+        host.window = 0;
+        close_host_window(&host);
+        EXPECT_EQ(wait_for_exit(&p, 10), 0) << form;
+        EXPECT_EQ(read_file(p.err_path), "") << form;
+    }
+}
+
+TEST_F(saver_embed, preview_of_no_window_exits_0_at_once_saying_nothing) {
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"/p", "0x1fffffff"}, {"/p:0x1ffffffe"}, {"/p", "abc"}, {"/p"}}) {
+        child_process p = start(args);
+        EXPECT_EQ(wait_for_exit(&p, 30), 0) << args[0];
+        EXPECT_EQ(read_file(p.err_path), "") << args[0];
+    }
+}
+
 TEST_F(saver_embed, ids_that_are_no_window_exit_1_with_one_line) {
     struct bad_case { std::vector<std::string> args; std::string env; std::string mentions; };
     const bad_case cases[] = {
