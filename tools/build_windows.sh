@@ -2,7 +2,8 @@
 # Cross-builds the Windows programs on Debian with mingw-w64: tessaviron.exe,
 # tessaviron_saver.exe with its copy tessaviron.scr, tessaviron_shapes.exe and
 # tessaviron_bench.exe, all statically linked, and the zip to hand out,
-# tessaviron-VERSION-windows-x64.zip. Installs what is missing; fetches
+# tessaviron-VERSION-windows-x64.zip, with the installer
+# tessaviron-VERSION-windows-x64-setup.exe beside it. Installs what is missing; fetches
 # GLFW's source from the Debian archive and builds it once as a static
 # library (kept in the build folder). With --tests it also builds GoogleTest
 # and the test programs that tools/test_windows.sh runs under Wine.
@@ -96,9 +97,16 @@ if [ "$tests" = ON ] && [ ! -f "$prefix/lib/libgtest.a" ]; then
 fi
 
 echo "== Tessaviron for Windows ($build)"
+test_options=""
+[ "$tests" = ON ] && test_options="-DGTest_DIR=$prefix/lib/cmake/GTest"
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DGTest_DIR="$prefix/lib/cmake/GTest" \
-    -DTESSAVIRON_TESTS="$tests" >/dev/null
+    -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DTESSAVIRON_TESTS="$tests" $test_options >/dev/null
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G ZIP >/dev/null)
-ls "$build"/tessaviron-*-windows-x64.zip
+# The installer: the files of the zip, put where Windows looks for them.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+rm -rf "$build/package"
+cmake --install "$build" --prefix "$build/package" >/dev/null
+makensis -V2 -DVERSION="$version" -DFILES="$build/package" -DICON="$source_dir/app/windows/tessaviron.ico" \
+    -DOUTFILE="$build/tessaviron-$version-windows-x64-setup.exe" data/windows/tessaviron.nsi
+ls "$build/tessaviron-$version-windows-x64.zip" "$build/tessaviron-$version-windows-x64-setup.exe"

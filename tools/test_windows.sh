@@ -8,8 +8,8 @@
 # tessaviron.scr), the configure box for /c, -C and /c:1234, /p 1234 ending
 # at once, the preview inside a host program's window ending with that
 # window, and the app saving its settings on Esc (CRLF, 17 keys), which the
-# screensaver then shows. Every wait is for a condition, and ends early when
-# the program has exited.
+# screensaver then shows; then the installer and its uninstaller, silent.
+# Every wait is for a condition, and ends early when the program has exited.
 # Usage: tools/test_windows.sh [build-folder]   (default build-windows)
 set -e
 cd "$(dirname "$0")/.."
@@ -280,6 +280,37 @@ else
 fi
 until_ended press_key
 finish 10
+
+# The installer, silent, and its uninstaller.
+installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)
+program_files="$WINEPREFIX/drive_c/Program Files/Tessaviron"
+system32="$WINEPREFIX/drive_c/windows/system32"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaviron'
+installed() {
+    test -f "$program_files/tessaviron.exe" && test -f "$program_files/README.txt" &&
+        test -f "$start_menu/Tessaviron.lnk" && cmp -s "$build/tessaviron.scr" "$system32/tessaviron.scr"
+}
+registered() { wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1; }
+# gone: waits for the uninstaller (which runs from a copy of itself) to
+# remove everything it installed, 30 s at most.
+gone() {
+    i=0
+    while [ $i -lt 300 ]; do
+        if [ ! -e "$program_files" ] && [ ! -e "$system32/tessaviron.scr" ] &&
+            [ ! -e "$start_menu/Tessaviron.lnk" ] && ! registered; then
+            return 0
+        fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+if wine "$installer" /S; then pass "the installer runs"; else fail "the installer runs"; fi
+check "it installs the app, its README, the .scr in System32 and a Start-menu entry" installed
+check "it registers its uninstaller" registered
+wine "$program_files/uninstall.exe" /S || true
+check "the uninstaller removes all of it" gone
 
 echo "== Windows under Wine: $((checks - failures)) of $checks checks passed"
 [ "$failures" -eq 0 ]
