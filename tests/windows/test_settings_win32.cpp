@@ -1,5 +1,6 @@
-// The settings file on Windows: saved with CRLF line ends and read back the
-// same, found under USERPROFILE when HOME is unset (also below a folder name
+// The settings file on Windows: the load cases read through the Windows file
+// calls, saved with CRLF line ends and read back the same, found under
+// USERPROFILE when HOME is unset (also below a folder name
 // that is not ASCII), replaced in one step so that a replace that fails keeps
 // the old text, a read-only file left alone, and no temporary file left over.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "settings_cases.h"
 #include "settings_text.h"
 
 namespace {
@@ -126,6 +128,16 @@ TEST_F(windows_settings, saved_with_crlf_under_the_profile_and_read_back_the_sam
     EXPECT_EQ(settings.multicolor, 1);
     EXPECT_EQ(settings.mirror_count, 7);
     EXPECT_EQ(folder_entries(wfolder).size(), 1u) << "only the settings file is left";
+}
+
+TEST_F(windows_settings, load_cases_read_from_the_file) {
+    for (const load_case &c : LOAD_CASES) {
+        write_whole(file(), c.text);
+        settings = default_settings;
+        load_settings();
+        double got = c.float_field ? (double)(settings.*c.float_field) : (double)(settings.*c.int_field);
+        EXPECT_NEAR(got, c.expected, 1e-5) << c.what << ": " << c.text;
+    }
 }
 
 TEST_F(windows_settings, a_profile_folder_name_beyond_ascii_works) {
