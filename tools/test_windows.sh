@@ -8,7 +8,9 @@
 # tessaviron.scr), the configure box for /c, -C and /c:1234, /p 1234 ending
 # at once, the preview inside a host program's window ending with that
 # window, and the app saving its settings on Esc (CRLF, 17 keys), which the
-# screensaver then shows; then the installer and its uninstaller, silent.
+# screensaver then shows; the screensaver on two monitors (an Xorg server of
+# its own, tests/windows/two_monitors.sh); then the installer and its
+# uninstaller, silent.
 # Every wait is for a condition, and ends early when the program has exited.
 # Usage: tools/test_windows.sh [build-folder]   (default build-windows)
 set -e
@@ -280,6 +282,25 @@ else
 fi
 until_ended press_key
 finish 10
+
+# Two monitors, on an Xorg server of their own: a free display number, or the
+# one in TESSAVIRON_MONITORS_DISPLAY ("none" leaves this part out).
+monitors=${TESSAVIRON_MONITORS_DISPLAY:-}
+if [ -z "$monitors" ]; then
+    for n in $(seq 160 199); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { monitors=$n; break; }
+    done
+fi
+if [ "$monitors" != none ]; then
+    sh tests/windows/two_monitors.sh "$build" "${monitors#:}" >"$work/monitors.txt" 2>&1 || true
+    while read -r line; do
+        case $line in
+        "ok   "*) pass "${line#ok   }" ;;
+        "FAIL "*) fail "${line#FAIL }" ;;
+        *) echo "$line" ;;
+        esac
+    done <"$work/monitors.txt"
+fi
 
 # The installer, silent, and its uninstaller.
 installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)
