@@ -2,7 +2,8 @@
 // window (--window-id, or the root window), or the preview monitor of
 // Windows' Screen Saver Settings (/p HWND). Checking that the window exists,
 // putting the program's own GL window inside it at its size, following its
-// size, noticing when it goes away, and painting plain black windows.
+// size, noticing when it goes away, and painting plain black windows; and, for
+// both programs, the end when the X display connection is lost.
 // embed_x11.cpp is the only place that talks to Xlib, embed_win32.cpp the
 // Windows side; the build picks one.
 #pragma once
@@ -38,6 +39,12 @@ GLFWwindow *create_embedded_window(const char *title);
 // Once per frame: resizes the program's window when the given one changed
 // size, and marks the target lost when it has gone away.
 void follow_embedding_parent();
+
+// After glfwInit: when the display connection is lost, the app's settings are
+// saved (no GL or X call on that path) and the process ends with status 0,
+// instead of Xlib's message and status 1 with nothing saved. (Windows has no
+// display connection to lose.)
+void watch_x_connection();
 
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.

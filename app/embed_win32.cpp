@@ -77,6 +77,8 @@ void follow_embedding_parent() {
     }
 }
 
+void watch_x_connection() {}
+
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.
 void paint_window_black(GLFWwindow *) {}

@@ -3,7 +3,8 @@
 // window whose number follows, as Windows' Screen Saver Settings asks; with
 // no such window it exits at once); the options of screensaver daemons
 // (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
-// draw into a window they give.
+// draw into a window they give. A termination signal ends the run after the
+// frame and then the process by that signal.
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "app/embed.h"
 #include "app/frame.h"
 #include "app/platform.h"
+#include "app/process.h"
 #include "app/saver.h"
 
 int main(int argc, char **argv) {
@@ -35,7 +37,11 @@ int main(int argc, char **argv) {
         }
         break;
     }
-    install_saver_signal_handlers();
+    install_termination_handlers();
     saver_mode = 1;
-    return run_program();
+    int status = run_program();
+    // A daemon that ended the run by a signal expects to see it end by that
+    // signal, not by a plain exit.
+    if (status == 0) end_by_termination_signal();
+    return status;
 }

@@ -1,7 +1,7 @@
 // What differs between the systems the programs run on, each behind one
 // small call: the information box, environment text, the local time, the
-// settings file's reading and safe replacing, and the console of a program
-// started from one.
+// process id and the termination signals, the settings file's reading and
+// safe replacing, and the console of a program started from one.
 // platform_posix.cpp holds the POSIX side, platform_win32.cpp the Windows
 // side; the build picks one. File names and environment text are UTF-8 on
 // both.
@@ -24,6 +24,14 @@ std::string environment_text(const char *name);
 // time-zone setting on every call, which allocates, and the clocks read it
 // every frame). False when the clock cannot be read.
 bool local_time_now(std::tm *out);
+
+// The id of this process.
+unsigned long long process_id();
+
+// Installs `handler` for the signals that ask a program to end: SIGTERM,
+// SIGHUP and SIGINT on POSIX (restarting interrupted calls), SIGTERM and
+// SIGINT (Ctrl-C) on Windows.
+void catch_termination_signals(void (*handler)(int));
 
 // Opens the settings file for reading, only when it is a file (not a
 // directory, FIFO or device); nullptr otherwise.

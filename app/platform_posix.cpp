@@ -1,7 +1,8 @@
 // The POSIX side of the platform calls: the information box through a
-// desktop dialog program, environment text as it is, and the settings file
-// read only when it is a regular file and replaced through a temporary file
-// and a rename (links followed, the old file's permissions kept).
+// desktop dialog program, environment text as it is, the process id and
+// signals, and the settings file read only when it is a regular file and
+// replaced through a temporary file and a rename (links followed, the old
+// file's permissions kept).
 #include "app/platform.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -61,6 +63,18 @@ std::string environment_text(const char *name) {
 bool local_time_now(std::tm *out) {
     std::time_t now = std::time(nullptr);
     return localtime_r(&now, out) != nullptr;
+}
+
+unsigned long long process_id() { return (unsigned long long)getpid(); }
+
+void catch_termination_signals(void (*handler)(int)) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
 
 void attach_parent_console() {}

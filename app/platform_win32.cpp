@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -46,6 +47,13 @@ std::string environment_text(const char *name) {
 bool local_time_now(std::tm *out) {
     std::time_t now = std::time(nullptr);
     return localtime_s(out, &now) == 0;
+}
+
+unsigned long long process_id() { return (unsigned long long)GetCurrentProcessId(); }
+
+void catch_termination_signals(void (*handler)(int)) {
+    std::signal(SIGTERM, handler);
+    std::signal(SIGINT, handler);
 }
 
 // True for an existing plain file (not a directory or device).

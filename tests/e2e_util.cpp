@@ -12,6 +12,7 @@
 #include <fstream>
 #include <signal.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -246,4 +247,43 @@ bool wait_for_drawn_frames(unsigned long window, double limit_s) {
         sleep_seconds(0.2);
     }
     return false;
+}
+
+bool start_private_display(const std::string &out_dir, private_display *d) {
+    if (const char *shared = std::getenv("DISPLAY")) d->previous = shared;
+    child_process *server = &d->server;
+    std::string xvfb = run_capture("command -v Xvfb");
+    while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
+    if (xvfb.empty()) return false;
+    int first = 200 + (int)(getpid() % 300);
+    for (int n = first; n < first + 40; ++n) {
+        std::string num = std::to_string(n), name = ":" + num;
+        struct stat st;
+        if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
+        if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
+        *server = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                       "-noreset"},
+                                {}, out_dir);
+        for (int i = 0; i < 100 && wait_for_exit_or_running(server, 0) == -2; ++i) {
+            Display *dpy = XOpenDisplay(name.c_str());
+            if (dpy) {
+                XCloseDisplay(dpy);
+                sleep_seconds(0.2);   // a server that lost the number to another one ends now
+                if (wait_for_exit_or_running(server, 0) != -2) break;
+                setenv("DISPLAY", name.c_str(), 1);
+                return true;
+            }
+            sleep_seconds(0.1);
+        }
+        if (server->pid > 0) wait_for_exit(server, 0);
+    }
+    return false;
+}
+
+void stop_private_display(private_display *d) {
+    if (d->server.pid > 0) {
+        kill(d->server.pid, SIGTERM);
+        wait_for_exit(&d->server, 10);
+    }
+    if (!d->previous.empty()) setenv("DISPLAY", d->previous.c_str(), 1);
 }

@@ -59,3 +59,16 @@ int  lit_pixels(unsigned long window);
 // True once the window shows more than a few lit pixels (a drawn frame of the
 // scene), false after `limit_s` seconds.
 bool wait_for_drawn_frames(unsigned long window, double limit_s);
+// An X server of one test's own, where no other test takes the focus, moves
+// the pointer or covers its windows.
+struct private_display {
+    child_process server;
+    std::string   previous;   // DISPLAY before it was started
+};
+// Starts Xvfb (with -noreset) on a free display number and points DISPLAY at
+// it, so the programs, xdotool and the window queries all use it; false when
+// none could be started (or there is no Xvfb).
+bool start_private_display(const std::string &out_dir, private_display *d);
+// Ends the server (SIGTERM, which lets it remove its lock file) and points
+// DISPLAY back where it was.
+void stop_private_display(private_display *d);

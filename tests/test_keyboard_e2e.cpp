@@ -15,6 +15,7 @@
 #include <string>
 
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 // Beside window_box, so that the test assertions find them.
 static bool operator==(const window_box &a, const window_box &b) {
@@ -27,61 +28,9 @@ static std::ostream &operator<<(std::ostream &os, const window_box &b) {
 
 namespace {
 
-class keyboard_e2e_test : public ::testing::Test {
+class keyboard_e2e_test : public private_display_fixture {
 protected:
-    std::string   home;
-    std::string   shared_display;   // DISPLAY before the test
-    child_process xserver;
-    child_process app;
     unsigned long window = 0;
-
-    void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        std::string xvfb = run_capture("command -v Xvfb");
-        while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
-        if (xvfb.empty() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Xvfb and xdotool are needed to drive the app";
-        home = make_temp_dir();
-        shared_display = std::getenv("DISPLAY");
-        ASSERT_TRUE(start_private_display(xvfb)) << "no private X server could be started";
-    }
-
-    void TearDown() override {
-        if (app.pid > 0) wait_for_exit(&app, 0);   // kills an app still running
-        if (xserver.pid > 0) {
-            kill(xserver.pid, SIGTERM);             // lets it remove its lock file
-            wait_for_exit(&xserver, 10);
-        }
-        if (!shared_display.empty()) setenv("DISPLAY", shared_display.c_str(), 1);
-        remove_tree(home);
-    }
-
-    // Starts Xvfb on a free display number and points DISPLAY at it, so the
-    // app, xdotool and the window queries all use it.
-    bool start_private_display(const std::string &xvfb) {
-        int first = 200 + (int)(getpid() % 300);
-        for (int n = first; n < first + 40; ++n) {
-            std::string num = std::to_string(n), name = ":" + num;
-            struct stat st;
-            if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
-            if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
-            xserver = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                                    {}, home);
-            for (int i = 0; i < 100 && wait_for_exit_or_running(&xserver, 0) == -2; ++i) {
-                Display *dpy = XOpenDisplay(name.c_str());
-                if (dpy) {
-                    XCloseDisplay(dpy);
-                    sleep_seconds(0.2);   // a server that lost the number to another one ends now
-                    if (wait_for_exit_or_running(&xserver, 0) != -2) break;
-                    setenv("DISPLAY", name.c_str(), 1);
-                    return true;
-                }
-                sleep_seconds(0.1);
-            }
-            if (xserver.pid > 0) wait_for_exit(&xserver, 0);
-        }
-        return false;
-    }
 
     void start_app() {
         app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);

@@ -8,6 +8,7 @@
 
 #include "app/saver.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -68,11 +69,15 @@ TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {
     EXPECT_EQ(status, 0);
 }
 
+// On its own X server, where no other test moves the pointer.
+struct saver_alone : private_display_fixture {};
+
 // On a desktop the pointer is anywhere when the saver starts: it stays there,
 // jitter of a few pixels from there does not end the run, a real move does.
-TEST_F(saver_run, pointer_away_from_the_centre_stays_and_small_jitter_is_ignored) {
+TEST_F(saver_alone, pointer_away_from_the_centre_stays_and_small_jitter_is_ignored) {
     run_capture("xdotool mousemove 200 200");
-    child_process p = start({"/s"});
+    app = start_program(TESSAVIRON_SAVER_PATH, {"/s"}, {"HOME=" + home, "USERPROFILE="}, home);
+    child_process &p = app;
     unsigned long w = find_program_window(p.pid, 60);
     ASSERT_NE(w, 0u);
     ASSERT_TRUE(wait_for_drawn_frames(w, 60)) << "the scene never showed";

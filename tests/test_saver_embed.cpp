@@ -1,8 +1,9 @@
 // The screensaver as a screensaver daemon runs it: drawing into a window made
 // here (given by --window-id, by XSCREENSAVER_WINDOW or as the preview's
 // window) at its size, following its size, leaving input to the window's
-// owner, ending on SIGTERM or when the window goes away, and the one line and
-// status 1 for an id that is not a window.
+// owner, ending by SIGTERM itself (after cleaning up) when sent one or with
+// status 0 when the window goes away, and the one line and status 1 for an id
+// that is not a window.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -16,6 +17,7 @@
 
 #include "app/saver.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -25,11 +27,11 @@ struct host_window {
     Window   window = 0;
 };
 
-host_window open_host_window(int width, int height) {
+host_window open_host_window(int width, int height, int x = 20) {
     host_window h;
     h.dpy = XOpenDisplay(nullptr);
     if (!h.dpy) return h;
-    h.window = XCreateSimpleWindow(h.dpy, DefaultRootWindow(h.dpy), 20, 20, width, height, 0, 0,
+    h.window = XCreateSimpleWindow(h.dpy, DefaultRootWindow(h.dpy), x, 20, width, height, 0, 0,
                                    BlackPixel(h.dpy, DefaultScreen(h.dpy)));
     XSelectInput(h.dpy, h.window, KeyPressMask | ButtonPressMask | PointerMotionMask);
     XMapWindow(h.dpy, h.window);
@@ -89,17 +91,19 @@ struct saver_embed : ::testing::Test {
         EXPECT_EQ(a.width, 320);
         EXPECT_EQ(a.height, 240);
     }
-    int end_with_sigterm(child_process *p) {
-        kill(p->pid, SIGTERM);
-        return wait_for_exit(p, 10);  // meant to take well under a second
-    }
 };
+
+// Returns the signal that ended the saver (a daemon expects SIGTERM).
+int end_with_sigterm(child_process *p) {
+    kill(p->pid, SIGTERM);
+    return wait_for_signal(p, 10);  // meant to take well under a second
+}
 
 TEST_F(saver_embed, window_id_in_decimal_draws_the_scene_and_sigterm_ends_it) {
     write_file(home + "/.tessaviron", "glow=80\nhue=120\n");
     child_process p = start({"--window-id", std::to_string(host.window)});
     expect_scene(&p);
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
     EXPECT_EQ(read_file(p.err_path), "");
     EXPECT_EQ(read_file(home + "/.tessaviron"), "glow=80\nhue=120\n") << "settings are never written";
 }
@@ -136,14 +140,14 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     }
     EXPECT_TRUE(host_got_input) << "input passes through to the daemon's window";
 
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
     EXPECT_NE(access((home + "/.tessaviron").c_str(), F_OK), 0);
 }
 
 TEST_F(saver_embed, root_option_uses_the_daemon_variable) {
     child_process p = start({"-root"}, hex_id(host.window));
     expect_scene(&p);
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
 }
 
 TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
@@ -178,6 +182,62 @@ TEST_F(saver_embed, preview_of_no_window_exits_0_at_once_saying_nothing) {
         EXPECT_EQ(wait_for_exit(&p, 30), 0) << args[0];
         EXPECT_EQ(read_file(p.err_path), "") << args[0];
     }
+}
+
+// The window's pixels, row by row.
+std::vector<unsigned long> window_pixels(Display *dpy, Window w, int width, int height) {
+    std::vector<unsigned long> pixels;
+    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+}
+
+bool lit(unsigned long p) { return ((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40; }
+
+// Daemons start one saver per monitor, often within the same second: each
+// must show a field of its own. With no motion, spin, flicker or hue cycling
+// the picture is the starting field, so two savers seeded alike would match
+// nearly pixel for pixel. On its own X server, where no other test's window
+// covers the two windows.
+struct saver_fields : private_display_fixture {};
+
+TEST_F(saver_fields, savers_started_in_the_same_second_show_different_fields) {
+    write_file(home + "/.tessaviron", "speed=0\ntumble=0\nflicker=0\nhue_cycle=0\ndensity=200\n");
+    host_window first = open_host_window(320, 240, 20);
+    host_window second = open_host_window(320, 240, 400);
+    ASSERT_NE(first.window, 0u);
+    ASSERT_NE(second.window, 0u);
+    // Early in a second, so that both start within it.
+    struct timespec now;
+    do {
+        sleep_seconds(0.01);
+        clock_gettime(CLOCK_REALTIME, &now);
+    } while (now.tv_nsec > 200000000);
+    const std::vector<std::string> env = {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW="};
+    child_process a = start_program(TESSAVIRON_SAVER_PATH, {"--window-id", std::to_string(first.window)},
+                                    env, home);
+    app = start_program(TESSAVIRON_SAVER_PATH, {"--window-id", std::to_string(second.window)}, env, home);
+    child_process &b = app;
+    ASSERT_TRUE(wait_for_drawn_frames(first.window, 60));
+    ASSERT_TRUE(wait_for_drawn_frames(second.window, 60));
+    std::vector<unsigned long> pa = window_pixels(first.dpy, first.window, 320, 240);
+    std::vector<unsigned long> pb = window_pixels(second.dpy, second.window, 320, 240);
+    ASSERT_EQ(pa.size(), pb.size());
+    int lit_in_either = 0, differing = 0;
+    for (size_t i = 0; i < pa.size(); i++) {
+        if (!lit(pa[i]) && !lit(pb[i])) continue;
+        lit_in_either++;
+        if (lit(pa[i]) != lit(pb[i])) differing++;
+    }
+    std::printf("lit in either: %d, lit in only one: %d\n", lit_in_either, differing);
+    EXPECT_GT(differing * 2, lit_in_either) << "the two fields are largely the same";
+    EXPECT_EQ(end_with_sigterm(&a), SIGTERM);
+    EXPECT_EQ(end_with_sigterm(&b), SIGTERM);
+    close_host_window(&first);
+    close_host_window(&second);
 }
 
 TEST_F(saver_embed, ids_that_are_no_window_exit_1_with_one_line) {
