@@ -292,6 +292,7 @@ if [ -z "$monitors" ]; then
     done
 fi
 if [ "$monitors" != none ]; then
+    rm -f "$settings_file"
     sh tests/windows/two_monitors.sh "$build" "${monitors#:}" >"$work/monitors.txt" 2>&1 || true
     while read -r line; do
         case $line in
