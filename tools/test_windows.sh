@@ -2,7 +2,8 @@
 # Builds the Windows programs and tests (tools/build_windows.sh --tests) and
 # checks them under Wine on an X server (the one in DISPLAY, else a virtual
 # one it starts): only system DLLs imported, the zip's contents, the test
-# suite's Windows build, and the programs themselves driven with xdotool:
+# suite's Windows build, the shapes against the Linux build's, and the
+# programs themselves driven with xdotool:
 # the screensaver full screen with the scene drawn and ended by a key, a
 # click or a 10-pixel move but not a 3-pixel one (tessaviron_saver.exe and
 # tessaviron.scr), the configure box for /c, -C and /c:1234, /p 1234 ending
@@ -85,6 +86,44 @@ if wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suit
 else
     cat "$work/suite.txt"
     fail "test suite"
+fi
+
+# The shapes built on Windows against the Linux build's (when there is one,
+# as after the Linux stages of tools/run_tests.sh): the same listing, and the
+# same coordinates in the OBJ export of every sixth shape (rocks left out:
+# they are random), to within 1e-6 (the two C libraries' sine and cosine
+# differ in the last bits).
+linux_shapes="${TESSAVIRON_LINUX_BUILD:-build-tests}/tessaviron_shapes"
+same_numbers() {  # same_numbers FILE FILE
+    [ "$(wc -l <"$1")" = "$(wc -l <"$2")" ] || return 1
+    paste -d '|' "$1" "$2" | awk -F '|' '
+        {
+            n = split($1, a, " "); m = split($2, b, " ")
+            if (n != m) bad = 1
+            for (i = 1; i <= n; i++) {
+                if (a[i] == b[i]) continue
+                d = a[i] - b[i]
+                if (d < 0) d = -d
+                if (a[i] !~ /^[-+0-9.e]+$/ || d > 1e-6) bad = 1
+            }
+        }
+        END { exit bad }'
+}
+same_shapes() {
+    "$linux_shapes" >"$work/shapes-linux.txt"
+    wine "$build/tessaviron_shapes.exe" | tr -d '\r' >"$work/shapes-windows.txt"
+    cmp -s "$work/shapes-linux.txt" "$work/shapes-windows.txt" || { echo "     the listings differ"; return 1; }
+    for index in $(awk '$2 != "rock" && NR % 6 == 1 { print $1 }' "$work/shapes-linux.txt"); do
+        set -- --time 1.5 --clock 10:08:30 --obj "$index"
+        "$linux_shapes" "$@" >"$work/obj-linux.txt"
+        wine "$build/tessaviron_shapes.exe" "$@" | tr -d '\r' >"$work/obj-windows.txt"
+        same_numbers "$work/obj-linux.txt" "$work/obj-windows.txt" || { echo "     shape $index differs"; return 1; }
+    done
+}
+if [ -x "$linux_shapes" ]; then
+    check "the shapes built on Windows match the Linux build's" same_shapes
+else
+    echo "skip the shapes against the Linux build's: no $linux_shapes"
 fi
 
 echo "== the programs under Wine"
