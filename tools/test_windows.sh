@@ -44,6 +44,11 @@ imports_only_system_dlls() {
 for program in tessaviron.exe tessaviron_saver.exe tessaviron.scr tessaviron_shapes.exe tessaviron_bench.exe; do
     check "$program imports only system DLLs" imports_only_system_dlls "$build/$program"
 done
+# The version record's texts are UTF-16 strings in the resources.
+check "the app's version record names it" \
+    sh -c "x86_64-w64-mingw32-strings -el '$build/tessaviron.exe' | grep -qx 'tessaviron.exe'"
+check "the screensaver's version record names it" \
+    sh -c "x86_64-w64-mingw32-strings -el '$build/tessaviron.scr' | grep -qx 'Tessaviron screensaver'"
 check "tessaviron.scr is the screensaver" cmp -s "$build/tessaviron_saver.exe" "$build/tessaviron.scr"
 check "the screensaver is a GUI program" \
     sh -c "x86_64-w64-mingw32-objdump -p '$build/tessaviron_saver.exe' | grep -q 'Subsystem.*(Windows GUI)'"
