@@ -3,7 +3,9 @@
 // settings file, the preview with no window, and the configure box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/saver.h"
@@ -97,6 +99,25 @@ TEST_F(saver_run, preview_exits_at_once) {
     child_process p = start({"/p", "1234"});
     EXPECT_EQ(wait_for_exit(&p, 30), 0);
     EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+}
+
+// The dialog program gets the text as it is shown: one backslash in the path.
+TEST_F(saver_run, configure_gives_zenity_the_text_unescaped) {
+    const std::string bin = home + "/bin";
+    ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+    write_file(bin + "/zenity", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$HOME/zenity_args\"\n");
+    ASSERT_EQ(chmod((bin + "/zenity").c_str(), 0755), 0);
+    const char *path = std::getenv("PATH");
+    child_process p = start_program(TESSAVIRON_SAVER_PATH, {"/c"},
+                                    {"HOME=" + home, "USERPROFILE=", "PATH=" + bin + ":" + (path ? path : "")},
+                                    home);
+    EXPECT_EQ(wait_for_exit(&p, 30), 0);
+    std::string args = read_file(home + "/zenity_args");
+    const std::string expected = std::string("--text=") + SAVER_INFO_TEXT;
+    EXPECT_NE(args.find(std::string("--no-markup") + '\0'), std::string::npos) << args;
+    EXPECT_NE(args.find(expected + '\0'), std::string::npos) << args;
+    EXPECT_NE(args.find("%USERPROFILE%\\.tessaviron"), std::string::npos) << args;
+    EXPECT_EQ(args.find("\\\\"), std::string::npos) << "a doubled backslash: " << args;
 }
 
 TEST_F(saver_run, configure_shows_the_box_until_dismissed) {

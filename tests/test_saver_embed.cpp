@@ -62,18 +62,19 @@ std::string hex_id(unsigned long id) {
     return text;
 }
 
-struct saver_embed : ::testing::Test {
-    std::string home;
+// On an X server of its own: no other test's window covers the given one or
+// takes the pointer and clicks meant for it.
+struct saver_embed : private_display_fixture {
     host_window host;
     void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        home = make_temp_dir();
+        private_display_fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         host = open_host_window(320, 240);
         ASSERT_NE(host.window, 0u);
     }
     void TearDown() override {
         close_host_window(&host);
-        remove_tree(home);
+        private_display_fixture::TearDown();
     }
     child_process start(const std::vector<std::string> &args, const std::string &env_window = "") {
         return start_program(TESSAVIRON_SAVER_PATH, args,
@@ -200,15 +201,10 @@ bool lit(unsigned long p) { return ((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 
 // Daemons start one saver per monitor, often within the same second: each
 // must show a field of its own. With no motion, spin, flicker or hue cycling
 // the picture is the starting field, so two savers seeded alike would match
-// nearly pixel for pixel. On its own X server, where no other test's window
-// covers the two windows.
-struct saver_fields : private_display_fixture {};
-
-TEST_F(saver_fields, savers_started_in_the_same_second_show_different_fields) {
+// nearly pixel for pixel.
+TEST_F(saver_embed, savers_started_in_the_same_second_show_different_fields) {
     write_file(home + "/.tessaviron", "speed=0\ntumble=0\nflicker=0\nhue_cycle=0\ndensity=200\n");
-    host_window first = open_host_window(320, 240, 20);
     host_window second = open_host_window(320, 240, 400);
-    ASSERT_NE(first.window, 0u);
     ASSERT_NE(second.window, 0u);
     // Early in a second, so that both start within it.
     struct timespec now;
@@ -216,14 +212,12 @@ TEST_F(saver_fields, savers_started_in_the_same_second_show_different_fields) {
         sleep_seconds(0.01);
         clock_gettime(CLOCK_REALTIME, &now);
     } while (now.tv_nsec > 200000000);
-    const std::vector<std::string> env = {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW="};
-    child_process a = start_program(TESSAVIRON_SAVER_PATH, {"--window-id", std::to_string(first.window)},
-                                    env, home);
-    app = start_program(TESSAVIRON_SAVER_PATH, {"--window-id", std::to_string(second.window)}, env, home);
+    child_process a = start({"--window-id", std::to_string(host.window)});
+    app = start({"--window-id", std::to_string(second.window)});
     child_process &b = app;
-    ASSERT_TRUE(wait_for_drawn_frames(first.window, 60));
+    expect_scene(&a);
     ASSERT_TRUE(wait_for_drawn_frames(second.window, 60));
-    std::vector<unsigned long> pa = window_pixels(first.dpy, first.window, 320, 240);
+    std::vector<unsigned long> pa = window_pixels(host.dpy, host.window, 320, 240);
     std::vector<unsigned long> pb = window_pixels(second.dpy, second.window, 320, 240);
     ASSERT_EQ(pa.size(), pb.size());
     int lit_in_either = 0, differing = 0;
@@ -236,7 +230,6 @@ TEST_F(saver_fields, savers_started_in_the_same_second_show_different_fields) {
     EXPECT_GT(differing * 2, lit_in_either) << "the two fields are largely the same";
     EXPECT_EQ(end_with_sigterm(&a), SIGTERM);
     EXPECT_EQ(end_with_sigterm(&b), SIGTERM);
-    close_host_window(&first);
     close_host_window(&second);
 }
 
