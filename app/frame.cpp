@@ -11,13 +11,13 @@
 #endif
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
-#include "app/embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"

@@ -3,8 +3,8 @@
 
 #include "render/gl_headers.h"
 
-#include "app/saver.h"
 #include "app/embed.h"
+#include "app/saver.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;
