@@ -86,7 +86,7 @@ settings_file="$profile/.tessaviron"
 to_windows() { winepath -w "$1" 2>/dev/null; }
 
 echo "== the test suite under Wine"
-if wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suite.txt" 2>&1; then
+if timeout 600 wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suite.txt" 2>&1; then
     pass "test suite: $(grep -o '[0-9]* tests from [0-9]* test suites ran' "$work/suite.txt")"
 else
     cat "$work/suite.txt"
@@ -200,7 +200,9 @@ until_ended() {
         i=$((i + 1))
     done
 }
-press_key() { xdotool windowfocus --sync "$w" key x; }
+# xdotool with a limit: a focus that never arrives must not stall the stage.
+xdo() { timeout 10 xdotool "$@"; }
+press_key() { xdo windowfocus --sync "$w" key x; }
 click() { xdotool mousemove 640 512 click 1; }
 move_ten() { xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0; }
 
@@ -259,7 +261,7 @@ for switch in /c -C /c:1234; do
         continue
     fi
     check "$switch shows the box (a window titled Tessaviron)" running
-    until_ended xdotool windowfocus --sync "$w" key Return
+    until_ended xdo windowfocus --sync "$w" key Return
     finish 10
     check "$switch: Enter closes it with status 0" test "$status" = 0
 done
@@ -300,8 +302,8 @@ else
     geometry=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: //p')
     check "tessaviron.exe opens its 1100x760 window ($geometry)" test "$geometry" = 1100x760
     check "tessaviron.exe: the scene is drawn" wait_lit "$w"
-    xdotool windowfocus --sync "$w" key --delay 20 --repeat 27 bracketright key Prior
-    until_ended xdotool windowfocus --sync "$w" key Escape
+    xdo windowfocus --sync "$w" key --delay 20 --repeat 27 bracketright key Prior || true
+    until_ended xdo windowfocus --sync "$w" key Escape
     finish 10
     check "tessaviron.exe: Esc ends it with status 0" test "$status" = 0
     check "tessaviron.exe prints its shape count to a redirected output" \
@@ -372,10 +374,10 @@ gone() {
     done
     return 1
 }
-if wine "$installer" /S; then pass "the installer runs"; else fail "the installer runs"; fi
+if timeout 120 wine "$installer" /S; then pass "the installer runs"; else fail "the installer runs"; fi
 check "it installs the app, its README, the .scr in System32 and a Start-menu entry" installed
 check "it registers its uninstaller" registered
-wine "$program_files/uninstall.exe" /S || true
+timeout 120 wine "$program_files/uninstall.exe" /S || true
 check "the uninstaller removes all of it" gone
 
 echo "== Windows under Wine: $((checks - failures)) of $checks checks passed"
