@@ -15,7 +15,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/app_state.h"
+#include "app/embed.h"
+#include "app/frame.h"
 #include "app/saver.h"
+#include "render/gl_headers.h"
 #include "e2e_util.h"
 #include "private_display_fixture.h"
 
@@ -183,6 +187,50 @@ TEST_F(saver_embed, preview_of_no_window_exits_0_at_once_saying_nothing) {
         EXPECT_EQ(wait_for_exit(&p, 30), 0) << args[0];
         EXPECT_EQ(read_file(p.err_path), "") << args[0];
     }
+}
+
+// Fills the stack below the caller with one number, as what the functions
+// called next find in variables they have not set.
+__attribute__((noinline)) void fill_stack_below(int value) {
+    volatile int area[16384];
+    for (int i = 0; i < 16384; i++) area[i] = value;
+    (void)area[0];
+}
+
+// In this process: a frame drawn after X has destroyed the given window (and
+// the saver's window in it) keeps the size last read from it. Asked about the
+// destroyed window, GLFW returns whatever was on the stack; sizes made from
+// that made the software GL driver corrupt its memory now and then.
+TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) {
+    if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+    host_window host = open_host_window(320, 240);
+    ASSERT_NE(host.window, 0u);
+    use_settings_file = false;
+    saver_mode = 1;
+    ASSERT_TRUE(prepare_embedding(0, host.window));
+    ASSERT_EQ(program_startup(), 0);
+    draw_frame(glfwGetTime());
+    glFinish();
+
+    // No buffer swap after this, so the GL driver keeps the drawable's size
+    // it has and asks the window system nothing more.
+    XDestroyWindow(host.dpy, host.window);
+    XSync(host.dpy, False);
+    host.window = 0;
+    fill_stack_below(4096);
+    draw_frame(glfwGetTime());
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 320);
+    EXPECT_EQ(viewport[3], 240);
+    EXPECT_FALSE(saver_frame_check()) << "the run ends with the window";
+
+    program_shutdown();
+    close_host_window(&host);
+    embed_target = embed_target_record{0, 0, 0, 0, 0, 0, 0};
+    saver_mode = 0;
+    quit_requested = 0;
+    use_settings_file = true;
 }
 
 // The window's pixels, row by row.
