@@ -3,8 +3,7 @@
 // signal or a screensaver quit).
 #include "app/frame.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cstdio>
 #if defined(__GLIBC__)
@@ -12,13 +11,13 @@
 #endif
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
-#include "app/x11_embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"
@@ -133,8 +132,17 @@ void draw_frame(double now) {
 
     // 2-3. Counters and viewport.
     reset_frame_counters();
+    // Inside a given window the size is the one last read from it (checked
+    // each frame): GLFW asked about a window that X has just destroyed
+    // together with the given one returns whatever was on the stack, and GL
+    // sizes taken from that corrupt the software driver's memory.
     int w = 0, h = 0;
-    glfwGetFramebufferSize(app_window, &w, &h);
+    if (embed_target.active) {
+        w = embed_target.width;
+        h = embed_target.height;
+    } else {
+        glfwGetFramebufferSize(app_window, &w, &h);
+    }
     if (h < 1) h = 1;
     glViewport(0, 0, w, h);
 

@@ -48,8 +48,7 @@
 //                   rest (time 0, the clocks at a fixed time, no panel or
 //                   readout) and write it to F as a PPM, to compare the
 //                   pictures of two builds
-#include <GL/gl.h>
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,7 +56,15 @@
 #include <cstring>
 #include <vector>
 
+#if defined(_WIN32)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include "app/app_state.h"
 #include "app/frame.h"
@@ -243,11 +250,21 @@ static double time_bare_frames(int frames) {
     return frames > 0 ? (glfwGetTime() - start) * 1000.0 / frames : 0.0;
 }
 
+// CPU seconds the process has used, all its threads.
 static double cpu_seconds() {
+#if defined(_WIN32)
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0.0;
+    auto seconds = [](const FILETIME &t) {
+        return (((unsigned long long)t.dwHighDateTime << 32) | t.dwLowDateTime) * 1e-7;
+    };
+    return seconds(kernel) + seconds(user);
+#else
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+#endif
 }
 
 // Frames with bloom at the settings' glow, with glow 0 and of a bare window,

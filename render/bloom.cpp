@@ -18,7 +18,7 @@
 // render passes in strict order; on a software rasteriser every pass is a
 // hand-off to its threads and back, and the blit and the composite, each
 // over the whole multisampled frame, are the rest of the cost.
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cstdlib>
 #include <cstring>

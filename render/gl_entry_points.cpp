@@ -2,7 +2,7 @@
 // points.
 #include "render/gl_entry_points.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 gl_entry_points_record gl_ext = {};
 

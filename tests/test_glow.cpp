@@ -1,13 +1,13 @@
 // The glows: bloom pyramid sizes, the floating-point model of the chain, the
-// GL chain's picture against that model and the GL state it leaves, the fall-back to the legacy glow on an incomplete framebuffer,
-// and the legacy glow's extra batches. GL tests run in a window without
+// GL chain's picture against that model and the GL state it leaves, the
+// fall-back to the legacy glow on an incomplete framebuffer, and the legacy
+// glow's extra batches. GL tests run in a window without
 // multisampling (so pixels can be read back) and skip without a display.
 #include <gtest/gtest.h>
 
 #include "gl_test_window.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -2,15 +2,18 @@
 # Builds Tessaviron with its tests (installing what is missing) and runs every
 # test twice: in the plain build, and in a clang build with AddressSanitizer
 # and UndefinedBehaviorSanitizer, which adds a one-minute run of the settings
-# fuzz target and a two-and-a-half-minute input soak of both programs. Brings
-# up a virtual X server when no display is set.
-# Usage: tools/run_tests.sh [--plain | --sanitize] [ctest arguments]
+# fuzz target and a two-and-a-half-minute input soak of both programs; then
+# the Windows build under Wine (tools/test_windows.sh). Brings up a virtual X
+# server when no display is set.
+# Usage: tools/run_tests.sh [--plain | --sanitize | --windows] [ctest arguments]
 set -e
 cd "$(dirname "$0")/.."
 builds="plain sanitize"
+windows=1
 case "${1:-}" in
---plain) builds=plain; shift ;;
---sanitize) builds=sanitize; shift ;;
+--plain) builds=plain; windows=0; shift ;;
+--sanitize) builds=sanitize; windows=0; shift ;;
+--windows) builds=""; shift ;;
 esac
 tools/install_deps.sh test
 for b in $builds; do
@@ -42,4 +45,8 @@ for b in $builds; do
     echo "== tests of the $b build ($dir)"
     ctest --test-dir "$dir" --output-on-failure "$@" || status=1
 done
+if [ "$windows" = 1 ]; then
+    echo "== the Windows build under Wine (build-windows)"
+    sh tools/test_windows.sh build-windows || status=1
+fi
 exit $status
