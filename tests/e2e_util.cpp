@@ -2,6 +2,7 @@
 #include "e2e_util.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -55,7 +56,7 @@ void sleep_seconds(double s) {
     nanosleep(&ts, nullptr);
 }
 
-static double monotonic_seconds() {
+double monotonic_seconds() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (double)ts.tv_sec + ts.tv_nsec * 1e-9;
@@ -95,15 +96,21 @@ child_process start_program(const std::string &path, const std::vector<std::stri
 }
 
 int wait_for_exit_or_running(child_process *p, double limit_s) {
+    if (p->pid <= 0) return p->exit_status;
     double end = monotonic_seconds() + limit_s;
     for (;;) {
         int status = 0;
         pid_t r = waitpid(p->pid, &status, WNOHANG);
         if (r == p->pid) {
             p->pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            p->exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return p->exit_status;
         }
-        if (r < 0 && errno != EINTR) return -1;
+        if (r < 0 && errno != EINTR) {
+            p->pid = -1;
+            p->exit_status = -1;
+            return -1;
+        }
         if (monotonic_seconds() > end) return -2;
         sleep_seconds(0.05);
     }
@@ -115,8 +122,52 @@ int wait_for_exit(child_process *p, double limit_s) {
         kill(p->pid, SIGKILL);
         waitpid(p->pid, nullptr, 0);
         p->pid = -1;
+        p->exit_status = -1;
     }
     return status;
+}
+
+bool still_running(child_process *p) { return wait_for_exit_or_running(p, 0) == -2; }
+
+std::string exit_note(const child_process &p) {
+    if (p.pid > 0) return "the program is still running";
+    std::string how = p.exit_status == -1 ? "on a signal" : "with status " + std::to_string(p.exit_status);
+    return "the program ended " + how + "; its standard error:\n" + read_file(p.err_path);
+}
+
+std::string wait_note(wait_outcome outcome, const child_process &p, const std::string &what) {
+    if (outcome == WAIT_PROGRAM_ENDED) return what + ": " + exit_note(p);
+    if (outcome == WAIT_TIMED_OUT) return what + ": timed out";
+    return "";
+}
+
+// The process id written in the lock file of display `number`, or -1.
+static long lock_file_pid(int number) {
+    std::string text = read_file("/tmp/.X" + std::to_string(number) + "-lock");
+    return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
+}
+
+std::string start_private_x_server(const std::string &path, const std::vector<std::string> &args,
+                                   const std::string &out_dir, int first, int count,
+                                   child_process *server) {
+    for (int n = first; n < first + count; ++n) {
+        std::string num = std::to_string(n), name = ":" + num;
+        if (access(("/tmp/.X" + num + "-lock").c_str(), F_OK) == 0) continue;
+        if (access(("/tmp/.X11-unix/X" + num).c_str(), F_OK) == 0) continue;
+        std::vector<std::string> all = {name};
+        all.insert(all.end(), args.begin(), args.end());
+        *server = start_program(path, all, {}, out_dir);
+        // Connecting alone could reach another server that won the number.
+        auto holds_number = [&] {
+            if (lock_file_pid(n) != (long)server->pid) return false;
+            Display *dpy = XOpenDisplay(name.c_str());
+            if (dpy) XCloseDisplay(dpy);
+            return dpy != nullptr;
+        };
+        if (wait_while_running(server, 30, holds_number) == WAIT_MET && still_running(server)) return name;
+        wait_for_exit(server, 0);
+    }
+    return "";
 }
 
 std::string run_capture(const std::string &command) {
@@ -129,16 +180,35 @@ std::string run_capture(const std::string &command) {
     return out;
 }
 
-unsigned long find_program_window(pid_t pid, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    while (monotonic_seconds() < end) {
-        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
+unsigned long find_program_window(child_process *p, double limit_s) {
+    unsigned long id = 0;
+    auto shown = [&] {
+        if (p->pid <= 0) return false;
+        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(p->pid) +
                                       " --name '^Tessaviron$' 2>/dev/null");
-        unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
-        if (id) return id;
-        sleep_seconds(0.1);
-    }
-    return 0;
+        id = std::strtoul(out.c_str(), nullptr, 10);
+        return id != 0;
+    };
+    if (p->pid <= 0 || wait_while_running(p, limit_s, shown) != WAIT_MET) return 0;
+    return id;
+}
+
+std::string no_window_note(const child_process &p) {
+    if (p.pid > 0) return "no window titled Tessaviron showed up in time";
+    return "no window titled Tessaviron: " + exit_note(p);
+}
+
+int lit_pixels(Display *dpy, unsigned long window, int width, int height) {
+    XImage *image = XGetImage(dpy, (Window)window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int lit = 0;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            unsigned long p = XGetPixel(image, x, y);
+            if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+        }
+    XDestroyImage(image);
+    return lit;
 }
 
 window_box window_geometry(unsigned long window) {

@@ -8,7 +8,6 @@
 
 #include <X11/Xlib.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -57,36 +56,22 @@ protected:
     }
 
     // Starts Xvfb on a free display number and points DISPLAY at it, so the
-    // app, xdotool and the window queries all use it.
+    // app, xdotool and the window queries all use it. Without -noreset the
+    // server resets whenever its last client leaves (after each xdotool call)
+    // and drops a connection that arrives during the reset.
     bool start_private_display(const std::string &xvfb) {
-        int first = 200 + (int)(getpid() % 300);
-        for (int n = first; n < first + 40; ++n) {
-            std::string num = std::to_string(n), name = ":" + num;
-            struct stat st;
-            if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
-            if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
-            xserver = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-                                    {}, home);
-            for (int i = 0; i < 100 && wait_for_exit_or_running(&xserver, 0) == -2; ++i) {
-                Display *dpy = XOpenDisplay(name.c_str());
-                if (dpy) {
-                    XCloseDisplay(dpy);
-                    sleep_seconds(0.2);   // a server that lost the number to another one ends now
-                    if (wait_for_exit_or_running(&xserver, 0) != -2) break;
-                    setenv("DISPLAY", name.c_str(), 1);
-                    return true;
-                }
-                sleep_seconds(0.1);
-            }
-            if (xserver.pid > 0) wait_for_exit(&xserver, 0);
-        }
-        return false;
+        std::string name = start_private_x_server(
+            xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, home,
+            200 + (int)(getpid() % 60) * 5, 40, &xserver);
+        if (name.empty()) return false;
+        setenv("DISPLAY", name.c_str(), 1);
+        return true;
     }
 
     void start_app() {
         app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-        window = find_program_window(app.pid, 60);
-        ASSERT_NE(window, 0u) << "no window titled Tessaviron";
+        window = find_program_window(&app, 60);
+        ASSERT_NE(window, 0u) << no_window_note(app);
     }
 
     // xdotool key names, typed into the app's window. Always through the
@@ -96,13 +81,16 @@ protected:
         run_capture("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 30 " + names);
     }
 
-    // Polls the window until it has the size (a minute at most); returns its box.
+    // Polls the window until it has the size (a minute at most, and no
+    // longer than the app runs); returns its box.
     window_box wait_for_size(int width, int height) {
-        window_box b = window_geometry(window);
-        for (int i = 0; i < 600 && !(b.width == width && b.height == height); ++i) {
-            sleep_seconds(0.1);
+        window_box b = {0, 0, 0, 0};
+        wait_outcome o = wait_while_running(&app, 60, [&] {
             b = window_geometry(window);
-        }
+            return b.width == width && b.height == height;
+        });
+        EXPECT_EQ(o, WAIT_MET) << wait_note(o, app, "the window at " + std::to_string(width) + "x" +
+                                                         std::to_string(height));
         return b;
     }
 

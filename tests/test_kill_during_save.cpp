@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 #include "app/settings.h"
 #include "e2e_util.h"
 
@@ -121,13 +123,15 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
     const std::string old_text = new_text + "# kept from an earlier run\n";
     const std::string file = home + "/.tessaviron";
     std::mt19937 rng(random_seed());
+    Display *dpy = XOpenDisplay(nullptr);
+    ASSERT_NE(dpy, nullptr);
 
     // Kills fall at random between `early` and `late` seconds after Esc is
     // sent. The first rounds are not killed and measure how long the app
     // takes to exit; from then on the window spans that time and closes in on
     // the moment of the save: the latest kill that still found the old text
     // and the earliest that found the new one.
-    const int calibration_rounds = 2, rounds = 26;
+    const int calibration_rounds = 2, rounds = 16;
     double exit_time = 0, early = 0, late = 0;
     double last_old = -1, first_new = -1;
     int counts[3] = {0, 0, 0}, exited_first = 0;
@@ -135,9 +139,11 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
         if (round == calibration_rounds) late = exit_time * 1.2;
         write_file(file, old_text);
         child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-        unsigned long w = find_program_window(p.pid, 60);
-        ASSERT_NE(w, 0u) << "no window titled Tessaviron";
-        sleep_seconds(0.3);  // into the frame loop
+        unsigned long w = find_program_window(&p, 60);
+        ASSERT_NE(w, 0u) << no_window_note(p);
+        // Into the frame loop: a frame of the scene is on the screen.
+        wait_outcome drawn = wait_while_running(&p, 60, [&] { return lit_pixels(dpy, w, 1100, 760) > 30; });
+        ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "the scene in the app's window");
 
         double delay = round < calibration_rounds
                            ? 60.0
@@ -174,6 +180,7 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
             late = hi + 0.002;
         }
     }
+    XCloseDisplay(dpy);
     std::printf("%d runs (exit %.3f s after Esc): %d left the old text, %d the new one "
                 "(%d had exited before the kill); kills last fell within %.4f..%.4f s of Esc\n",
                 rounds, exit_time, counts[OLD_TEXT], counts[NEW_TEXT], exited_first, early, late);

@@ -116,20 +116,6 @@ void close_host_window(host_window *h) {
     h->dpy = nullptr;
 }
 
-// Pixels clearly brighter than the scene's dark blue background.
-int lit_pixels(Display *dpy, Window w, int width, int height) {
-    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    int lit = 0;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            unsigned long p = XGetPixel(image, x, y);
-            if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
-        }
-    XDestroyImage(image);
-    return lit;
-}
-
 // The only child of `w`, or 0.
 Window only_child(Display *dpy, Window w) {
     Window root, parent, *children = nullptr;
@@ -140,12 +126,15 @@ Window only_child(Display *dpy, Window w) {
     return child;
 }
 
-bool wait_for_lit_pixels(Display *dpy, Window w, int width, int height, double limit_s) {
-    for (double t = 0; t < limit_s; t += 0.2) {
-        if (lit_pixels(dpy, w, width, height) > 30) return true;
-        sleep_seconds(0.2);
-    }
-    return false;
+// A hash of the window's pixels, to tell one drawn frame from the next.
+unsigned long image_hash(Display *dpy, Window w, int width, int height) {
+    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    unsigned long h = 14695981039346656037ul;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) h = (h ^ XGetPixel(image, x, y)) * 1099511628211ul;
+    XDestroyImage(image);
+    return h;
 }
 
 std::string hex_id(unsigned long id) {
@@ -174,8 +163,8 @@ struct saver_embed : ::testing::Test {
     }
     // Starts the saver on the host window and waits for the scene in it.
     void expect_scene(child_process *p) {
-        ASSERT_TRUE(wait_for_lit_pixels(host.dpy, host.window, 320, 240, 60))
-            << "no lit pixels in the given window; stderr: " << read_file(p->err_path);
+        wait_outcome o = wait_while_running(p, 60, [&] { return lit_pixels(host.dpy, host.window, 320, 240) > 30; });
+        ASSERT_EQ(o, WAIT_MET) << wait_note(o, *p, "lit pixels in the given window");
         Window child = only_child(host.dpy, host.window);
         ASSERT_NE(child, 0u) << "the saver's window sits inside the given one";
         XWindowAttributes a;
@@ -207,28 +196,45 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     XSync(host.dpy, False);
     Window child = only_child(host.dpy, host.window);
     XWindowAttributes a = {};
-    for (int i = 0; i < 100; i++) {
+    wait_outcome resized = wait_while_running(&p, 10, [&] {
         XGetWindowAttributes(host.dpy, child, &a);
-        if (a.width == 200 && a.height == 150) break;
-        sleep_seconds(0.1);
-    }
+        return a.width == 200 && a.height == 150;
+    });
+    EXPECT_EQ(resized, WAIT_MET) << wait_note(resized, p, "the saver's window at 200x150");
     EXPECT_EQ(a.width, 200);
     EXPECT_EQ(a.height, 150);
 
     // Input over the window belongs to the daemon, which ends the run itself.
+    // Once the daemon's window has the click, the saver draws two more frames
+    // (so it has polled its events after the input) and is still running.
     window_box box = window_geometry(host.window);
     run_capture("xdotool mousemove " + std::to_string(box.x + 50) + " " + std::to_string(box.y + 50) +
                 " sleep 0.2 mousemove " + std::to_string(box.x + 120) + " " +
                 std::to_string(box.y + 100) + " click 1");
-    EXPECT_EQ(wait_for_exit_or_running(&p, 1.5), -2) << "the saver must not end on input here";
-    XSync(host.dpy, False);
-    bool host_got_input = false;
-    while (XPending(host.dpy)) {
-        XEvent e;
-        XNextEvent(host.dpy, &e);
-        if (e.type == ButtonPress || e.type == MotionNotify) host_got_input = true;
+    bool host_got_motion = false, host_got_click = false;
+    wait_outcome delivered = wait_while_running(&p, 10, [&] {
+        while (XPending(host.dpy)) {
+            XEvent e;
+            XNextEvent(host.dpy, &e);
+            if (e.type == MotionNotify) host_got_motion = true;
+            if (e.type == ButtonPress) host_got_click = true;
+        }
+        return host_got_click;
+    });
+    EXPECT_EQ(delivered, WAIT_MET) << wait_note(delivered, p, "the click in the daemon's window");
+    EXPECT_TRUE(host_got_motion) << "pointer motion passes through to the daemon's window";
+    unsigned long shown = image_hash(host.dpy, host.window, 200, 150);
+    for (int frame = 0; frame < 2; frame++) {
+        wait_outcome drawn = wait_while_running(&p, 10, [&] {
+            unsigned long now = image_hash(host.dpy, host.window, 200, 150);
+            if (now == shown) return false;
+            shown = now;
+            return true;
+        });
+        ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "a new frame after the input")
+                                   << " (the saver must not end on input here)";
     }
-    EXPECT_TRUE(host_got_input) << "input passes through to the daemon's window";
+    EXPECT_TRUE(still_running(&p)) << "the saver must not end on input here";
 
     EXPECT_EQ(end_with_sigterm(&p), 0);
     EXPECT_NE(access((home + "/.tessaviron").c_str(), F_OK), 0);
