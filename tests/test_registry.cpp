@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -355,7 +356,8 @@ std::string read_file(const std::string &path) {
 }
 
 tool_result run_tool(const std::string &args) {
-    std::string base = ::testing::TempDir() + "tessaviron_shapes_test";
+    // One pair of files per test process: ctest -j runs the tool tests at once.
+    std::string base = ::testing::TempDir() + "tessaviron_shapes_test." + std::to_string(getpid());
     std::string cmd = std::string("'") + TESSAVIRON_SHAPES_PATH + "' " + args + " >'" + base +
                       ".out' 2>'" + base + ".err'";
     int raw = std::system(cmd.c_str());
@@ -363,6 +365,8 @@ tool_result run_tool(const std::string &args) {
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = read_file(base + ".out");
     r.err = read_file(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
     return r;
 }
 
