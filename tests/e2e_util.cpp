@@ -198,16 +198,27 @@ std::string no_window_note(const child_process &p) {
     return "no window titled Tessaviron: " + exit_note(p);
 }
 
+static int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
 int lit_pixels(Display *dpy, unsigned long window, int width, int height) {
-    XImage *image = XGetImage(dpy, (Window)window, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return 0;
+    // A window that is smaller, unmapped or already gone counts what it shows
+    // (or nothing) instead of ending the test on Xlib's error.
+    XErrorHandler previous = XSetErrorHandler(ignore_x_error);
     int lit = 0;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) {
-            unsigned long p = XGetPixel(image, x, y);
-            if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
-        }
-    XDestroyImage(image);
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, (Window)window, &a) && a.map_state == IsViewable) {
+        if (width > a.width) width = a.width;
+        if (height > a.height) height = a.height;
+        XImage *image = XGetImage(dpy, (Window)window, 0, 0, width, height, AllPlanes, ZPixmap);
+        for (int y = 0; image && y < height; y++)
+            for (int x = 0; x < width; x++) {
+                unsigned long p = XGetPixel(image, x, y);
+                if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+            }
+        if (image) XDestroyImage(image);
+    }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
     return lit;
 }
 
