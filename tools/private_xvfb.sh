@@ -1,7 +1,8 @@
-# Sourced by the test scripts: start_private_xvfb FIRST LAST starts a virtual
-# X server (Xvfb -noreset, so that it never resets and drops connections when
-# its last client leaves) on the first free display number from FIRST to
-# LAST, sets DISPLAY and xvfb_pid, and returns 1 when none started. A number
+# Sourced by the test scripts: start_private_xvfb FIRST LAST [SCREEN] starts a
+# virtual X server (Xvfb -noreset, so that it never resets and drops
+# connections when its last client leaves; screen 1280x1024x24 unless given)
+# on the first free display number from FIRST to LAST, sets DISPLAY and
+# xvfb_pid, and returns 1 when none started. A number
 # with a lock file or a socket is skipped; a server that ends before its lock
 # file names it and it takes a client (another one started at the same moment
 # won the number) is followed by a try on the next number.
@@ -10,7 +11,7 @@ start_private_xvfb() {
     _n=$1
     while [ "$_n" -le "$2" ]; do
         if [ ! -e "/tmp/.X11-unix/X$_n" ] && [ ! -e "/tmp/.X$_n-lock" ]; then
-            Xvfb ":$_n" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+            Xvfb ":$_n" -screen 0 "${3:-1280x1024x24}" -noreset -nolisten tcp >/dev/null 2>&1 &
             xvfb_pid=$!
             _tries=0
             while kill -0 "$xvfb_pid" 2>/dev/null && [ $_tries -lt 300 ]; do
