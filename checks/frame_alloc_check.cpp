@@ -27,6 +27,7 @@
 #include "app/frame.h"
 #include "app/keyboard.h"
 #include "app/settings.h"
+#include "tests/e2e_util.h"
 
 extern "C" {
 void *__libc_malloc(size_t size);
@@ -286,11 +287,19 @@ const frame_phase PHASES[] = {
     {"keys",        48, 1100, 760, true,  looks_default},
 };
 
-TEST(frame_allocations, none_by_the_program_in_the_frame_loop) {
+// An X server of its own when Xvfb is there, so that the program's window
+// covers no other test's window under ctest -j.
+struct frame_allocations : ::testing::Test {
+    private_display own_display;
+    void TearDown() override { close_private_display(&own_display); }
+};
+
+TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
     char home[] = "/tmp/tessaviron-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(home));
+    open_private_display(&own_display, home);
     setenv("HOME", home, 1);
     unsetenv("USERPROFILE");
 

@@ -180,6 +180,34 @@ std::string run_capture(const std::string &command) {
     return out;
 }
 
+bool open_private_display(private_display *d, const std::string &out_dir) {
+    std::string xvfb = run_capture("command -v Xvfb");
+    while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
+    if (xvfb.empty()) return false;
+    // Without -noreset the server resets whenever its last client leaves
+    // (after each xdotool call) and drops a connection that arrives meanwhile.
+    std::string name = start_private_x_server(
+        xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, out_dir,
+        200 + (int)(getpid() % 60) * 5, 40, &d->server);
+    if (name.empty()) return false;
+    const char *previous = std::getenv("DISPLAY");
+    d->previous = previous ? previous : "";
+    setenv("DISPLAY", name.c_str(), 1);
+    d->open = true;
+    return true;
+}
+
+void close_private_display(private_display *d) {
+    if (!d->open) return;
+    if (d->server.pid > 0) {
+        kill(d->server.pid, SIGTERM);   // lets it remove its lock file
+        wait_for_exit(&d->server, 10);
+    }
+    if (d->previous.empty()) unsetenv("DISPLAY");
+    else setenv("DISPLAY", d->previous.c_str(), 1);
+    d->open = false;
+}
+
 unsigned long find_program_window(child_process *p, double limit_s) {
     unsigned long id = 0;
     auto shown = [&] {
@@ -222,7 +250,7 @@ int lit_pixels(Display *dpy, unsigned long window, int width, int height) {
     return lit;
 }
 
-window_box window_geometry(unsigned long window) {
+window_box window_box_of(unsigned long window) {
     window_box box = {0, 0, 0, 0};
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return box;

@@ -68,6 +68,18 @@ std::string wait_note(wait_outcome outcome, const child_process &p, const std::s
 std::string start_private_x_server(const std::string &path, const std::vector<std::string> &args,
                                    const std::string &out_dir, int first, int count,
                                    child_process *server);
+
+// An Xvfb of the test's own, which DISPLAY points at while it runs: nothing
+// else maps windows on it or takes its focus.
+struct private_display {
+    child_process server;
+    std::string   previous;   // DISPLAY before, restored on closing
+    bool          open = false;
+};
+// Starts Xvfb (1280x1024) on a free number and points DISPLAY at it; returns
+// false (DISPLAY unchanged) without Xvfb or when none could be started.
+bool open_private_display(private_display *d, const std::string &out_dir);
+void close_private_display(private_display *d);
 // Sends the keys, and again every few seconds while the program runs (a key
 // sent while it is still starting can be lost); returns its exit status, or
 // -2 after `limit_s` seconds (the process is then killed).
@@ -83,7 +95,7 @@ struct _XDisplay;
 // Pixels of the window's top-left width x height clearly brighter than the
 // scene's dark blue background (the window must not be covered).
 int lit_pixels(_XDisplay *dpy, unsigned long window, int width, int height);
-window_box window_geometry(unsigned long window);
+window_box window_box_of(unsigned long window);
 // Focuses the window and sends the keys (xdotool key names).
 void send_keys(unsigned long window, const std::vector<std::string> &keys);
 // Sends the window manager's close request (WM_DELETE_WINDOW), as a title-bar

@@ -46,7 +46,7 @@ TEST_F(app_run, window_size_and_escape_saves_the_settings) {
     child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
     unsigned long w = find_program_window(&p, 60);
     ASSERT_NE(w, 0u) << no_window_note(p);
-    window_box box = window_geometry(w);
+    window_box box = window_box_of(w);
     EXPECT_EQ(box.width, 1100);
     EXPECT_EQ(box.height, 760);
     EXPECT_EQ(close_with_keys(&p, w, {"Escape"}, 60), 0);

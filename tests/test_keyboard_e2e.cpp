@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -28,44 +26,23 @@ namespace {
 
 class keyboard_e2e_test : public ::testing::Test {
 protected:
-    std::string   home;
-    std::string   shared_display;   // DISPLAY before the test
-    child_process xserver;
-    child_process app;
-    unsigned long window = 0;
+    std::string     home;
+    private_display display;   // the app, xdotool and the window queries all use it
+    child_process   app;
+    unsigned long   window = 0;
 
     void SetUp() override {
         if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        std::string xvfb = run_capture("command -v Xvfb");
-        while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
-        if (xvfb.empty() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        if (run_capture("command -v Xvfb").empty() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "Xvfb and xdotool are needed to drive the app";
         home = make_temp_dir();
-        shared_display = std::getenv("DISPLAY");
-        ASSERT_TRUE(start_private_display(xvfb)) << "no private X server could be started";
+        ASSERT_TRUE(open_private_display(&display, home)) << "no private X server could be started";
     }
 
     void TearDown() override {
         if (app.pid > 0) wait_for_exit(&app, 0);   // kills an app still running
-        if (xserver.pid > 0) {
-            kill(xserver.pid, SIGTERM);             // lets it remove its lock file
-            wait_for_exit(&xserver, 10);
-        }
-        if (!shared_display.empty()) setenv("DISPLAY", shared_display.c_str(), 1);
+        close_private_display(&display);
         remove_tree(home);
-    }
-
-    // Starts Xvfb on a free display number and points DISPLAY at it, so the
-    // app, xdotool and the window queries all use it. Without -noreset the
-    // server resets whenever its last client leaves (after each xdotool call)
-    // and drops a connection that arrives during the reset.
-    bool start_private_display(const std::string &xvfb) {
-        std::string name = start_private_x_server(
-            xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, home,
-            200 + (int)(getpid() % 60) * 5, 40, &xserver);
-        if (name.empty()) return false;
-        setenv("DISPLAY", name.c_str(), 1);
-        return true;
     }
 
     void start_app() {
@@ -86,7 +63,7 @@ protected:
     window_box wait_for_size(int width, int height) {
         window_box b = {0, 0, 0, 0};
         wait_outcome o = wait_while_running(&app, 60, [&] {
-            b = window_geometry(window);
+            b = window_box_of(window);
             return b.width == width && b.height == height;
         });
         EXPECT_EQ(o, WAIT_MET) << wait_note(o, app, "the window at " + std::to_string(width) + "x" +

@@ -1,7 +1,8 @@
 // A save cut short by SIGKILL, at random moments, many times: the settings
 // file is always either the old or the new complete text. Once with a process
 // that does nothing but save, and once with the real app killed around its
-// exit (where it saves).
+// exit (where it saves), on an X server of its own so that it can run beside
+// the tests that share the display.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -92,12 +93,20 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
 }
 
 struct app_killed : ::testing::Test {
-    std::string home;
+    std::string     home;
+    private_display display;
     void SetUp() override {
         if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
+        if (run_capture("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is needed to send Esc";
         home = make_temp_dir();
+        // Without Xvfb it runs on the shared display; ctest -j could then put
+        // another test's window over the app's.
+        open_private_display(&display, home);
     }
-    void TearDown() override { remove_tree(home); }
+    void TearDown() override {
+        close_private_display(&display);
+        remove_tree(home);
+    }
 };
 
 // Starts xdotool sending Esc to the window without waiting for it.

@@ -71,7 +71,7 @@ TEST_F(saver_run, covers_the_screen_and_ends_on_a_key_leaving_the_file_alone) {
     unsigned long w = find_program_window(&p, 60);
     ASSERT_NE(w, 0u) << no_window_note(p);
     std::string screen = run_capture("xdotool getdisplaygeometry");
-    window_box box = window_geometry(w);
+    window_box box = window_box_of(w);
     EXPECT_EQ(std::to_string(box.width) + " " + std::to_string(box.height) + "\n", screen);
     int status = end_with(&p, [&] {
         run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L");

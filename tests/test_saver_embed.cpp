@@ -207,7 +207,7 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     // Input over the window belongs to the daemon, which ends the run itself.
     // Once the daemon's window has the click, the saver draws two more frames
     // (so it has polled its events after the input) and is still running.
-    window_box box = window_geometry(host.window);
+    window_box box = window_box_of(host.window);
     run_capture("xdotool mousemove " + std::to_string(box.x + 50) + " " + std::to_string(box.y + 50) +
                 " sleep 0.2 mousemove " + std::to_string(box.x + 120) + " " +
                 std::to_string(box.y + 100) + " click 1");
