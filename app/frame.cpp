@@ -1,12 +1,12 @@
 // The program's spine: the fixed start-up sequence, the eighteen steps of a
-// frame, and the orderly exit.
+// frame, and the orderly exit (after Esc, the close button, a termination
+// signal or a screensaver quit).
 #include "app/frame.h"
 
 #include <GLFW/glfw3.h>
 #include <GL/glu.h>
 
 #include <cstdio>
-#include <ctime>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
+#include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
@@ -48,6 +49,9 @@ static GLFWwindow *create_window() {
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
+    // The user's pointer stays where it is: its position is the reference
+    // that movement is measured from.
+    glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
     if (window) cover_other_monitors(window, monitor);
     return window;
@@ -55,7 +59,7 @@ static GLFWwindow *create_window() {
 
 int program_startup() {
     raise_trim_threshold();
-    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : (unsigned)std::time(nullptr));
+    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : process_seed());
     shape_registry();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
@@ -64,6 +68,7 @@ int program_startup() {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;
     }
+    watch_x_connection();
     glfwWindowHint(GLFW_SAMPLES, 4);
     app_window = create_window();
     if (!app_window) {
@@ -195,12 +200,16 @@ void run_frame(double now) {
 }
 
 bool program_running() {
-    if (glfwWindowShouldClose(app_window)) return false;
+    if (glfwWindowShouldClose(app_window) || termination_signal()) return false;
     return !(saver_mode && quit_requested);
 }
 
-void program_shutdown() {
+void save_settings_at_exit() {
     if (!saver_mode && use_settings_file) save_settings();
+}
+
+void program_shutdown() {
+    save_settings_at_exit();
     glfwDestroyWindow(app_window);
     app_window = nullptr;
     glfwTerminate();

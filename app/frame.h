@@ -8,7 +8,7 @@ extern bool use_settings_file;
 // so that memory the GL driver frees between frames stays with the process.
 extern bool tune_allocator;
 // When 0 or more, the random source is seeded with it at start-up instead of
-// the wall-clock seconds (the benchmark's repeatable runs).
+// the per-process seed (the benchmark's repeatable runs).
 extern long startup_seed;
 
 // Runs the start-up sequence up to the first frame. Returns 0, or 1 after
@@ -18,8 +18,12 @@ int  program_startup();
 void draw_frame(double now);
 // One whole frame: draw_frame, swap buffers, poll events.
 void run_frame(double now);
-// True while the loop should go on (no close request, no screensaver quit).
+// True while the loop should go on (no close request, no termination signal,
+// no screensaver quit).
 bool program_running();
+// The app's save at its end (nothing in the screensaver or without the file).
+// Makes no GL or X call, so it also serves when the display has gone away.
+void save_settings_at_exit();
 // Saves the settings (app only), destroys the window, terminates GLFW.
 void program_shutdown();
 // The whole program: start-up, frames until closed, exit. Returns the status.

@@ -1,4 +1,10 @@
-// Entry point of the interactive app `tessaviron`.
+// Entry point of the interactive app `tessaviron`. A termination signal
+// (a logout, a closed terminal, Ctrl-C) ends it as Esc does: settings saved,
+// status 0.
 #include "app/frame.h"
+#include "app/process.h"
 
-int main() { return run_program(); }
+int main() {
+    install_termination_handlers();
+    return run_program();
+}

@@ -2,12 +2,15 @@
 // run (default), configure (an information box) or preview (exit at once);
 // the options of screensaver daemons (--window-id, --root and the
 // XSCREENSAVER_WINDOW variable) make the run draw into a window they give.
+// A termination signal ends the run after the frame and then the process by
+// that signal.
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "app/message_box.h"
+#include "app/process.h"
 #include "app/saver.h"
 #include "app/x11_embed.h"
 
@@ -30,7 +33,11 @@ int main(int argc, char **argv) {
     if (line.target != SAVER_FULL_SCREEN &&
         !prepare_embedding(line.target == SAVER_ON_ROOT, line.window_id))
         return 1;
-    install_saver_signal_handlers();
+    install_termination_handlers();
     saver_mode = 1;
-    return run_program();
+    int status = run_program();
+    // A daemon that ended the run by a signal expects to see it end by that
+    // signal, not by a plain exit.
+    if (status == 0) end_by_termination_signal();
+    return status;
 }

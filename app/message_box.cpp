@@ -25,16 +25,6 @@ void show_info_box(const char *title, const char *text) {
 
 extern char **environ;
 
-// zenity reads backslash escapes in its text, so a literal backslash is doubled.
-static std::string escape_backslashes(const char *text) {
-    std::string out;
-    for (const char *p = text; *p; p++) {
-        if (*p == '\\') out += '\\';
-        out += *p;
-    }
-    return out;
-}
-
 // Starts the program found on PATH and waits for it; false if it could not
 // be started at all.
 static bool run_dialog(const char *const argv[]) {
@@ -50,7 +40,8 @@ static bool run_dialog(const char *const argv[]) {
 
 void show_info_box(const char *title, const char *text) {
     std::string zenity_title = std::string("--title=") + title;
-    std::string zenity_text = std::string("--text=") + escape_backslashes(text);
+    // With --no-markup zenity shows the text as it is: nothing is escaped.
+    std::string zenity_text = std::string("--text=") + text;
     const char *zenity[] = {"zenity", "--info", "--no-markup", zenity_title.c_str(),
                             zenity_text.c_str(), nullptr};
     const char *kdialog[] = {"kdialog", "--title", title, "--msgbox", text, nullptr};

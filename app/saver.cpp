@@ -1,15 +1,15 @@
-// Screensaver command line, input callbacks and the end on a signal.
+// Screensaver command line, input callbacks and the per-frame end checks.
 #include "app/saver.h"
 
 #include <GLFW/glfw3.h>
 
 #include <cctype>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/process.h"
 #include "app/x11_embed.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
@@ -107,18 +107,9 @@ saver_command_line parse_saver_command_line(int argc, const char *const *argv,
     return c;
 }
 
-static volatile std::sig_atomic_t caught_signal = 0;
-
-static void on_termination_signal(int) { caught_signal = 1; }
-
-void install_saver_signal_handlers() {
-    std::signal(SIGTERM, on_termination_signal);
-    std::signal(SIGINT, on_termination_signal);
-}
-
 bool saver_frame_check() {
     if (embed_target.active) follow_embedding_parent();
-    if (caught_signal || embed_target.lost) quit_requested = 1;
+    if (termination_signal() || embed_target.lost) quit_requested = 1;
     return !quit_requested;
 }
 
@@ -148,4 +139,10 @@ void install_saver_callbacks(GLFWwindow *window) {
     glfwSetKeyCallback(window, saver_key);
     glfwSetMouseButtonCallback(window, saver_mouse_button);
     glfwSetCursorPosCallback(window, saver_cursor_position);
+    // The reference is where the pointer is now, whichever event comes first.
+    if (!saver_cursor.cursor_recorded) {
+        double x = 0, y = 0;
+        glfwGetCursorPos(window, &x, &y);
+        saver_cursor_position(window, x, y);
+    }
 }

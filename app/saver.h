@@ -1,7 +1,7 @@
 // The screensaver: its command line (the one-letter switch, and the options
 // by which a screensaver daemon hands over a window to draw into), its input,
-// where any key, click or real mouse movement ends the run, and the end on a
-// termination signal.
+// where any key, click or real mouse movement ends the run, and the check
+// each frame of what else ends it.
 #pragma once
 
 struct GLFWwindow;
@@ -36,10 +36,8 @@ bool parse_window_id(const char *text, unsigned long *id);
 saver_command_line parse_saver_command_line(int argc, const char *const *argv,
                                             const char *env_window);
 
-// Catches SIGTERM and SIGINT: the run then ends after the current frame.
-void install_saver_signal_handlers();
 // Once per frame, before drawing: follows the size of a given window. A
-// caught signal, or a given window that has gone away, sets `quit_requested`
+// caught termination signal (app/process.h), or a given window that has gone away, sets `quit_requested`
 // and returns false: the frame is then not drawn.
 bool saver_frame_check();
 
@@ -55,6 +53,8 @@ extern saver_cursor_record saver_cursor;
 // more than 6 pixels from it on either axis. Returns true when that happens.
 bool saver_cursor_moved(saver_cursor_record *c, double x, double y);
 
+// Installs the three input callbacks on a window of the saver; the first call
+// takes the pointer's present position as the movement reference.
 void install_saver_callbacks(GLFWwindow *window);
 
 // The title and text of the configure box.

@@ -29,6 +29,7 @@ void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor) 
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
     glfwWindowHint(GLFW_FOCUSED, GLFW_FALSE);
+    glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     for (int i = 0; i < count && cover_window_count < MAX_COVER_WINDOWS; i++) {
         if (monitors[i] == scene_monitor) continue;
         const GLFWvidmode *mode = glfwGetVideoMode(monitors[i]);

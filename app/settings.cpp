@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <io.h>
 #endif
 
 const settings_record default_settings = {
@@ -243,6 +245,13 @@ static void rewrite_in_place(const std::string &target, const char *text, size_t
     close(fd);
 }
 
+// A file we may not write, or one with no write permission for anyone (root
+// could write it, but its owner has locked it), is left as it is.
+static bool file_is_writable(const std::string &path, const struct stat *st) {
+    if ((st->st_mode & 0222) == 0) return false;
+    return access(path.c_str(), W_OK) == 0;
+}
+
 void save_settings() {
     char text[1024];
     int length = format_settings(&settings, text, sizeof text);
@@ -251,6 +260,7 @@ void save_settings() {
     struct stat st;
     bool exists = stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) return;   // never write over a non-file
+    if (exists && !file_is_writable(target, &st)) return;
     if (replace_file(target, text, (size_t)length, exists ? &st : nullptr)) return;
     if (exists) rewrite_in_place(target, text, (size_t)length);
 }
@@ -266,6 +276,7 @@ void save_settings() {
     int length = format_settings(&settings, text, sizeof text);
     if (length <= 0 || length >= (int)sizeof text) return;
     std::string target = settings_path();
+    if (_access(target.c_str(), 0) == 0 && _access(target.c_str(), 2) != 0) return;  // read-only
     std::string temp = target + ".new";
     FILE *f = std::fopen(temp.c_str(), "wb");
     if (f) {

@@ -37,7 +37,8 @@ std::string settings_path();
 // ranges; does nothing when it cannot be read.
 void load_settings();
 // Writes the whole record, replacing the old file only once the new text is
-// complete on disk.
+// complete on disk. An existing file we may not write (or the file a link
+// finally names) is left alone, as is one with no write permission at all.
 void save_settings();
 
 // Reads settings-file lines from an open stream into the record, then

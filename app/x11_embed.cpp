@@ -1,7 +1,8 @@
 // Drawing into a window handed over by a screensaver daemon, and black
 // backgrounds, on X11. The program's GLFW window keeps its own GL visual and
 // context and becomes a child of the given window: whatever visual the daemon
-// chose for its window, the context is GLFW's as in every other run.
+// chose for its window, the context is GLFW's as in every other run. Also the
+// end of either program when the X connection is lost.
 #include "app/x11_embed.h"
 
 #include <cstdio>
@@ -17,6 +18,8 @@ embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
 #include <unistd.h>
 
+#include "app/frame.h"
+
 // Errors on the given window or on ours mean it has gone away; every other
 // error is ignored rather than ending the process as Xlib's default does.
 static int on_x_error(Display *, XErrorEvent *e) {
@@ -26,9 +29,19 @@ static int on_x_error(Display *, XErrorEvent *e) {
     return 0;
 }
 
-// The display connection is gone, and the given window with it. Xlib ends the
-// process if this returns, so end it here with the status of a normal end.
-static int on_x_io_error(Display *) { _exit(0); }
+// The display connection is gone (the X server ended with the session, or
+// was killed): no X or GL call can work any more, and Xlib ends the process
+// if this returns. What the user set is saved; then the process ends at once
+// with the status of a normal end, running no exit handler (the GL driver's
+// would talk to the lost display).
+static int on_x_io_error(Display *) {
+    save_settings_at_exit();
+    _exit(0);
+}
+
+void watch_x_connection() {
+    if (glfwGetX11Display()) XSetIOErrorHandler(on_x_io_error);
+}
 
 static int check_failed = 0;
 
@@ -66,7 +79,6 @@ GLFWwindow *create_embedded_window(const char *title) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return nullptr;
     XSetErrorHandler(on_x_error);
-    XSetIOErrorHandler(on_x_io_error);
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, (Window)embed_target.parent, &a)) return nullptr;
     embed_target.width = a.width;
@@ -135,6 +147,8 @@ bool prepare_embedding(int, unsigned long) {
 GLFWwindow *create_embedded_window(const char *) { return nullptr; }
 
 void follow_embedding_parent() {}
+
+void watch_x_connection() {}
 
 void paint_window_black(GLFWwindow *) {}
 

@@ -1,7 +1,8 @@
 // The screensaver inside a window that a screensaver daemon hands over (X11):
 // checking that the window exists, putting the program's own GL window inside
 // it at its size, following its size, noticing when it goes away, and
-// painting plain black windows. The only place that talks to Xlib directly.
+// painting plain black windows; and, for both programs, the end when the
+// display connection is lost. The only place that talks to Xlib directly.
 #pragma once
 
 struct GLFWwindow;
@@ -35,6 +36,11 @@ GLFWwindow *create_embedded_window(const char *title);
 // Once per frame: resizes the program's window when the given one changed
 // size, and marks the target lost when it has gone away.
 void follow_embedding_parent();
+
+// After glfwInit: when the display connection is lost, the app's settings are
+// saved (no GL or X call on that path) and the process ends with status 0,
+// instead of Xlib's message and status 1 with nothing saved.
+void watch_x_connection();
 
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing (nothing where this is not X11).

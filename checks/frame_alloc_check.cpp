@@ -291,7 +291,7 @@ const frame_phase PHASES[] = {
 // covers no other test's window under ctest -j.
 struct frame_allocations : ::testing::Test {
     private_display own_display;
-    void TearDown() override { close_private_display(&own_display); }
+    void TearDown() override { stop_private_display(&own_display); }
 };
 
 TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
@@ -299,7 +299,7 @@ TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
     if (!display || !*display) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
     char home[] = "/tmp/tessaviron-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(home));
-    open_private_display(&own_display, home);
+    start_private_display(home, &own_display);
     setenv("HOME", home, 1);
     unsetenv("USERPROFILE");
 

@@ -455,10 +455,16 @@ void lighter(shape_record *s, float time_s) {
     }
 }
 
+// The rims turn at matching tooth rates (9 x 1.4 = 7 x 1.8 teeth per radian
+// second), so the teeth keep meshing. The centres are 0.86 apart, between the
+// sum of the mid-tooth radii (0.837) and of the tip radii (0.92), so the teeth
+// interleave with a little play (a tip stays 0.015 clear of the other rim);
+// the pair spans -0.89..0.89. At t = 0 the big gear's first tip points along
+// +x at the small gear's root at angle pi; the rotation keeps that pairing.
 void meshing_gears(shape_record *s, float time_s) {
     double t = time_s;
-    add_gear(s, -0.5, 0.5, 9, 1.4 * t);
-    add_gear(s, 0.58, 0.42, 7, -1.8 * t + 0.3);
+    add_gear(s, -0.39, 0.5, 9, 1.4 * t);
+    add_gear(s, 0.47, 0.42, 7, -1.8 * t);
 }
 
 void spinning_fan(shape_record *s, float time_s) {

@@ -119,6 +119,15 @@ void draw_cart_wheel(outline_canvas *c) {
     for (int k = 0; k < 10; k++) radial_segment(c, 0, 0, 36.0 * k, 0.18, 0.85);
 }
 
+// The extruded cart wheel in 50 points: the ten spokes run from the points of
+// a 10-point hub to every other point of a 20-point felloe.
+void draw_cart_wheel_slab(outline_canvas *c) {
+    draw_circle(c, 0, 0, 1, 20);                           // tyre
+    int felloe = draw_ring(c, 0, 0, 0.85, 20);
+    int hub = draw_ring(c, 0, 0, 0.18, 10);
+    join_ring_points(c, hub, 1, felloe, 2, 10);            // spokes
+}
+
 void draw_submarine(outline_canvas *c) {
     arc_deg(c, -0.55, 0, 0.4,  90, 270, 6);                // hull
     arc_deg(c,  0.55, 0, 0.4, -90,  90, 6);
@@ -368,13 +377,18 @@ void draw_cassette_tape(outline_canvas *c) {
     for (double x : tooth_x) draw_segment(c, x, -0.55, x, -0.62);
 }
 
-void draw_ripple_rings(outline_canvas *c) {
-    struct ring { double r; int n; };
+// Six rings; `slab` picks the lighter point counts of the extruded form
+// (64 points instead of 101): fewer corners on every ring, evenly.
+void draw_ripples(outline_canvas *c, bool slab) {
+    struct ring { double r; int n, slab_n; };
     static const ring rings[6] = {
-        {1,    24}, {0.84, 20}, {0.68, 20}, {0.52, 20}, {0.32, 12}, {0.05, 5},
+        {1, 24, 16}, {0.84, 20, 14}, {0.68, 20, 12}, {0.52, 20, 10}, {0.32, 12, 8}, {0.05, 5, 4},
     };
-    for (const ring &g : rings) draw_circle(c, 0, 0, g.r, g.n);
+    for (const ring &g : rings) draw_circle(c, 0, 0, g.r, slab ? g.slab_n : g.n);
 }
+
+void draw_ripple_rings(outline_canvas *c)      { draw_ripples(c, false); }
+void draw_ripple_rings_slab(outline_canvas *c) { draw_ripples(c, true); }
 
 void draw_dial_with_pointer(outline_canvas *c) {
     draw_circle(c, 0, 0, 1,    24);
@@ -384,13 +398,32 @@ void draw_dial_with_pointer(outline_canvas *c) {
     draw_segment(c, 0.32, 0.32, 0.7, 0.7);                 // pointer
 }
 
+// The eye, its lid and its iris.
+void draw_eye_in_ring(outline_canvas *c) {
+    arc_deg(c, 0, -0.15, 0.4, 20, 160, 6);                 // eye
+    draw_segment(c, -0.3, -0.15, 0.3, -0.15);              // lid
+    draw_circle(c, 0, 0.05, 0.18, 7);                      // iris
+}
+
 void draw_eye_in_tick_ring(outline_canvas *c) {
     draw_circle(c, 0, 0, 1,    24);
     draw_circle(c, 0, 0, 0.85, 22);
     for (int k = 0; k < 28; k++) radial_segment(c, 0, 0, 360.0 * k / 28, 1, 0.91);
-    arc_deg(c, 0, -0.15, 0.4, 20, 160, 6);                 // eye
-    draw_segment(c, -0.3, -0.15, 0.3, -0.15);              // lid
-    draw_circle(c, 0, 0.05, 0.18, 7);                      // iris
+    draw_eye_in_ring(c);
+}
+
+// The extruded form in 58 points: every other tick (14 of 28, evenly round),
+// each hanging from a point of a 14-point outer ring, and an inner ring with
+// its corners at the same angles, so the gap between the rings stays even;
+// the eye as drawn.
+void draw_eye_in_tick_ring_slab(outline_canvas *c) {
+    int outer = draw_ring(c, 0, 0, 1, 14);
+    draw_circle(c, 0, 0, 0.85, 14);
+    for (int k = 0; k < 14; k++) {
+        double a = rad(360.0 * k / 14);
+        canvas_add_edge(c, outer + k, canvas_add_point(c, 0.91 * std::cos(a), 0.91 * std::sin(a)));
+    }
+    draw_eye_in_ring(c);
 }
 
 // The tail is a chain of points hanging from the bottom corner, with a small
@@ -439,7 +472,7 @@ void draw_police_box(outline_canvas *c) {
     };
     polyline(c, body, CLOSED);
     polyline(c, roof, OPEN);
-    draw_segment(c, -0.66, 0.7, 0.66, 0.7);
+    draw_segment(c, -0.55, 0.85, -0.66, 0.7);              // left slope closes the roof
     draw_circle(c, 0, 0.95, 0.07, 6);                      // lamp
     draw_segment(c, 0, -1, 0, 0.5);                        // door
     polyline(c, left_window, CLOSED);
@@ -447,14 +480,16 @@ void draw_police_box(outline_canvas *c) {
     draw_segment(c, -0.6, 0.62, 0.6, 0.62);                // sign
 }
 
-void draw_rose(outline_canvas *c) {
-    double bud[25][2];                                     // spiral bud
-    for (int i = 0; i <= 24; i++) {
-        double d = 0.1 + 0.45 * i / 24;
-        bud[i][0] = d * std::cos(rad(30.0 * i));
-        bud[i][1] = d * std::sin(rad(30.0 * i)) + 0.32;
+// A rose whose spiral bud of two turns has `bud_steps` + 1 points (at most 25).
+void draw_rose_with_bud(outline_canvas *c, int bud_steps) {
+    double bud[25 * 2];
+    for (int i = 0; i <= bud_steps; i++) {
+        double d = 0.1 + 0.45 * i / bud_steps;
+        double a = rad(720.0 * i / bud_steps);
+        bud[2 * i]     = d * std::cos(a);
+        bud[2 * i + 1] = d * std::sin(a) + 0.32;
     }
-    polyline(c, bud, OPEN);
+    draw_polyline(c, bud, bud_steps + 1, OPEN);
     for (int j = 0; j < 5; j++) {                          // petals
         double a = 0.3 + rad(72.0 * j);
         arc_deg(c, 0.55 * std::cos(a), 0.55 * std::sin(a) + 0.32, 0.32, 0, 200, 5);
@@ -463,6 +498,10 @@ void draw_rose(outline_canvas *c) {
     arc_deg(c, -0.22, -0.5,  0.22, -20, 140, 4);           // leaves
     arc_deg(c,  0.22, -0.72, 0.22,  40, 200, 4);
 }
+
+void draw_rose(outline_canvas *c) { draw_rose_with_bud(c, 24); }
+// Extruded: the bud in 22 points (steps of 34 degrees instead of 30), 64 in all.
+void draw_rose_slab(outline_canvas *c) { draw_rose_with_bud(c, 21); }
 
 void draw_sneaker(outline_canvas *c) {
     static const double shoe[9][2] = {
@@ -592,6 +631,25 @@ void draw_ships_wheel(outline_canvas *c) {
         radial_segment(c, 0, 0, a, 0.12, 0.7);             // spoke
         radial_segment(c, 0, 0, a, 0.7, 0.96);             // handle
         circle_along(c, a, 0.88, 0.06, 4);                 // knob
+    }
+}
+
+// The extruded ship's wheel in 64 points, all eight arms kept: each spoke runs
+// from a point of an 8-point hub through a point of the 8-point inner ring to
+// every other point of a 16-point rim; its handle runs on from the rim to the
+// inner corner of its knob, a diamond turned to face along the arm, whose
+// outer corner ends the handle.
+void draw_ships_wheel_slab(outline_canvas *c) {
+    int rim = draw_ring(c, 0, 0, 0.7, 16);
+    int inner = draw_ring(c, 0, 0, 0.55, 8);
+    int hub = draw_ring(c, 0, 0, 0.12, 8);
+    join_ring_points(c, hub, 1, inner, 1, 8);              // spokes
+    join_ring_points(c, inner, 1, rim, 2, 8);
+    for (int k = 0; k < 8; k++) {
+        double a = rad(45.0 * k);
+        int knob = c->point_count;                         // outer corner first
+        draw_ellipse(c, 0.88 * std::cos(a), 0.88 * std::sin(a), 0.06, 0.06, a, 4);
+        canvas_add_edge(c, rim + 2 * k, knob + 2);         // handle
     }
 }
 
@@ -808,8 +866,8 @@ void draw_lighter_outline(outline_canvas *c) {
     static const double body[4][2] = {
         {-0.32, -0.9 }, {0.32, -0.9 }, {0.32, 0.05}, {-0.32, 0.05},
     };
-    static const double cap[4][2] = {
-        {-0.32,  0.05}, {0.32,  0.05}, {0.28, 0.4 }, {-0.28, 0.4 },
+    static const double cap[4][2] = {                      // over the top, on the body's top edge
+        {0.32,  0.05}, {0.28, 0.4 }, {-0.28, 0.4 }, {-0.32,  0.05},
     };
     polyline(c, body, CLOSED);
     polyline(c, cap, OPEN);
@@ -864,7 +922,7 @@ const catalogue_row catalogue_rows_141_212[72] = {
     {"pine_cone",            draw_pine_cone},
     {"maple_leaf",           draw_maple_leaf},             // 145
     {"rays_over_bowl",       draw_rays_over_bowl},
-    {"cart_wheel",           draw_cart_wheel},
+    {"cart_wheel",           draw_cart_wheel, draw_cart_wheel_slab},
     {"submarine",            draw_submarine},
     {"sailboat",             draw_sailboat},
     {"anchor",               draw_anchor},                 // 150
@@ -887,13 +945,13 @@ const catalogue_row catalogue_rows_141_212[72] = {
     {"octopus_outline",      draw_octopus_outline},
     {"jellyfish_outline",    draw_jellyfish_outline},
     {"cassette_tape",        draw_cassette_tape},
-    {"ripple_rings",         draw_ripple_rings},           // 170
+    {"ripple_rings",         draw_ripple_rings, draw_ripple_rings_slab},  // 170
     {"dial_with_pointer",    draw_dial_with_pointer},
-    {"eye_in_tick_ring",     draw_eye_in_tick_ring},
+    {"eye_in_tick_ring",     draw_eye_in_tick_ring, draw_eye_in_tick_ring_slab},
     {"kite",                 draw_kite},
     {"baseball",             draw_baseball},
     {"police_box",           draw_police_box},             // 175
-    {"rose",                 draw_rose},
+    {"rose",                 draw_rose, draw_rose_slab},
     {"sneaker",              draw_sneaker},
     {"boot",                 draw_boot},
     {"keyboard_instrument",  draw_keyboard_instrument},
@@ -904,7 +962,7 @@ const catalogue_row catalogue_rows_141_212[72] = {
     {"comb",                 draw_comb},
     {"crossed_sticks",       draw_crossed_sticks},         // 185
     {"mailbox",              draw_mailbox},
-    {"ships_wheel",          draw_ships_wheel},
+    {"ships_wheel",          draw_ships_wheel, draw_ships_wheel_slab},
     {"axe",                  draw_axe},
     {"popcorn_box",          draw_popcorn_box},
     {"teapot",               draw_teapot},                 // 190

@@ -410,7 +410,7 @@ void draw_contour_bottle(outline_canvas *c) {
         0.12,  1.0,
         0.14,  0.5,     // neck
         0.26,  0.32,
-        0.34,  0.12,    // shoulder
+        0.34,  0.15,    // shoulder
         0.3,  -0.2,
         0.16, -0.5,     // waist
         0.26, -0.82,    // foot

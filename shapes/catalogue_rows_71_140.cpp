@@ -476,7 +476,7 @@ static void draw_hamburger(outline_canvas *c) {
     draw_segment(c, -0.9, 0.12, 0.9, 0.12);
     for (const auto &s : seeds) draw_circle(c, s[0], s[1], 0.04, 3);
     draw_polyline(c, lettuce, 9, 0);
-    draw_box(c, -0.85, -0.27, 0.85, -0.07);
+    draw_box(c, -0.85, -0.07, 0.85, -0.27);         // patty, top edge first
     arc_deg(c, 0, -0.3, 0.85, 180, 360, 10);
     draw_segment(c, -0.85, -0.3, 0.85, -0.3);
 }
@@ -812,7 +812,7 @@ static void draw_playing_card(outline_canvas *c, int variant) {
         break;
     case 2:
         draw_segment(c, -0.28, 0.66, -0.28, 0.422);
-        arc_deg(c, -0.39, 0.422, 0.11, 0, 200, 4);
+        arc_deg(c, -0.39, 0.422, 0.11, 0, -200, 4);   // hook curls under the stem
         break;
     default:
         draw_segments(c, letter_a, 3);
@@ -834,6 +834,17 @@ static void draw_roulette_wheel(outline_canvas *c) {
         double ux = std::cos(rad(22.5 * k)), uy = std::sin(rad(22.5 * k));
         draw_segment(c, 0.35 * ux, 0.35 * uy, 0.78 * ux, 0.78 * uy);
     }
+    draw_circle(c, 0, 0, 0.1, 6);
+}
+
+// The extruded roulette wheel in 62 points: the pocket ring and the inner ring
+// get one point per divider (16 each) and every divider runs between them,
+// so the dividers need no points of their own; rim and hub stay as drawn.
+static void draw_roulette_wheel_slab(outline_canvas *c) {
+    draw_circle(c, 0, 0, 1, 24);
+    int pockets = draw_ring(c, 0, 0, 0.78, 16);
+    int inner = draw_ring(c, 0, 0, 0.35, 16);
+    join_ring_points(c, inner, 1, pockets, 1, 16);
     draw_circle(c, 0, 0, 0.1, 6);
 }
 
@@ -1066,7 +1077,7 @@ const catalogue_row catalogue_rows_71_140[70] = {
     {"queen_card",           draw_queen_card},
     {"jack_card",            draw_jack_card},              // 130
     {"ace_card",             draw_ace_card},
-    {"roulette_wheel",       draw_roulette_wheel},
+    {"roulette_wheel",       draw_roulette_wheel, draw_roulette_wheel_slab},
     {"slot_machine",         draw_slot_machine},
     {"fire_hydrant",         draw_fire_hydrant},
     {"brain",                draw_brain},                  // 135

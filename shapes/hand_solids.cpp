@@ -190,11 +190,15 @@ void build_halo() {
 // Pip positions on a face, in the order they are used.
 static const double PIP_PATTERN[5][2] = { { 0, 0 }, { -1, 1 }, { 1, -1 }, { 1, 1 }, { -1, -1 } };
 
+// The face lies at x = a or z = b (the other one is 0), spanned by y and by
+// (c, 0, d); each pip ring turns about the face's normal (a, 0, b) / 0.7, so
+// it lies flat on the face.
 void die_pips(shape_record *s, double a, double b, double c, double d, int count) {
+    const double half = 0.7;   // half the edge of the die
     for (int i = 0; i < count && i < 5; i++) {
         double px = PIP_PATTERN[i][0], py = PIP_PATTERN[i][1];
         add_ring(s, a + 0.4 * c * px, 0.28 * py, b + 0.4 * d * px,
-                 0.7 * c, 0.001 - 0.7 * d, 0.0, 0.1, 4);
+                 a / half, 0.0, b / half, 0.1, 4);
     }
 }
 

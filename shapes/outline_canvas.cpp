@@ -101,7 +101,10 @@ void draw_star(outline_canvas *c, int n, double alt_radius, double inner_radius)
 }
 
 // An outline of more than 64 points cannot be extruded whole within 128
-// vertices. Its reduced form merges points into their mean until 64 remain,
+// vertices. The catalogue's big symbols register a lighter drawing for their
+// extruded form (register_outline_forms), made by hand part by part; this
+// merge is the fallback for any other such canvas, so that no shape ever
+// names a vertex it lacks. It merges points into their mean until 64 remain,
 // remaps the edges onto the merged points and drops the edges that collapse
 // or repeat; the simplified outline is then extruded whole, so every edge
 // names a stored vertex and the slab keeps both faces and all its sides.
@@ -210,13 +213,15 @@ int add_outline_shape(const outline_canvas *c, float depth) {
     return i;
 }
 
-void register_outline(outline_generator g) {
+void register_outline(outline_generator g) { register_outline_forms(g, g); }
+
+void register_outline_forms(outline_generator flat, outline_generator extruded) {
     outline_canvas c;
     canvas_reset(&c);
-    g(&c);
+    flat(&c);
     add_outline_shape(&c, 0.0f);
     canvas_reset(&c);
-    g(&c);
+    extruded(&c);
     add_outline_shape(&c, extrusion_depth);
 }
 

@@ -47,5 +47,8 @@ void outline_to_shape(shape_record *s, const outline_canvas *c, float depth);
 int  add_outline_shape(const outline_canvas *c, float depth);
 // Two shapes: flat, then extruded to `extrusion_depth`.
 void register_outline(outline_generator g);
+// Two shapes as register_outline, the extruded one drawn by `extruded`: a
+// lighter drawing of the same symbol for outlines of more than 64 points.
+void register_outline_forms(outline_generator flat, outline_generator extruded);
 // One flat shape.
 void register_outline_flat(outline_generator g);

@@ -104,6 +104,7 @@ int wait_for_exit_or_running(child_process *p, double limit_s) {
         if (r == p->pid) {
             p->pid = -1;
             p->exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            p->end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             return p->exit_status;
         }
         if (r < 0 && errno != EINTR) {
@@ -123,6 +124,7 @@ int wait_for_exit(child_process *p, double limit_s) {
         waitpid(p->pid, nullptr, 0);
         p->pid = -1;
         p->exit_status = -1;
+        p->end_signal = SIGKILL;
     }
     return status;
 }
@@ -131,7 +133,8 @@ bool still_running(child_process *p) { return wait_for_exit_or_running(p, 0) == 
 
 std::string exit_note(const child_process &p) {
     if (p.pid > 0) return "the program is still running";
-    std::string how = p.exit_status == -1 ? "on a signal" : "with status " + std::to_string(p.exit_status);
+    std::string how = p.exit_status == -1 ? "on signal " + std::to_string(p.end_signal)
+                                          : "with status " + std::to_string(p.exit_status);
     return "the program ended " + how + "; its standard error:\n" + read_file(p.err_path);
 }
 
@@ -180,7 +183,7 @@ std::string run_capture(const std::string &command) {
     return out;
 }
 
-bool open_private_display(private_display *d, const std::string &out_dir) {
+bool start_private_display(const std::string &out_dir, private_display *d) {
     std::string xvfb = run_capture("command -v Xvfb");
     while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
     if (xvfb.empty()) return false;
@@ -193,19 +196,15 @@ bool open_private_display(private_display *d, const std::string &out_dir) {
     const char *previous = std::getenv("DISPLAY");
     d->previous = previous ? previous : "";
     setenv("DISPLAY", name.c_str(), 1);
-    d->open = true;
     return true;
 }
 
-void close_private_display(private_display *d) {
-    if (!d->open) return;
-    if (d->server.pid > 0) {
-        kill(d->server.pid, SIGTERM);   // lets it remove its lock file
-        wait_for_exit(&d->server, 10);
-    }
+void stop_private_display(private_display *d) {
+    if (d->server.pid <= 0) return;
+    kill(d->server.pid, SIGTERM);   // lets it remove its lock file
+    wait_for_exit(&d->server, 10);
     if (d->previous.empty()) unsetenv("DISPLAY");
     else setenv("DISPLAY", d->previous.c_str(), 1);
-    d->open = false;
 }
 
 unsigned long find_program_window(child_process *p, double limit_s) {
@@ -228,18 +227,18 @@ std::string no_window_note(const child_process &p) {
 
 static int ignore_x_error(Display *, XErrorEvent *) { return 0; }
 
-int lit_pixels(Display *dpy, unsigned long window, int width, int height) {
-    // A window that is smaller, unmapped or already gone counts what it shows
-    // (or nothing) instead of ending the test on Xlib's error.
+int lit_pixels(unsigned long window) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return 0;
+    // A window that is unmapped or already gone counts nothing instead of
+    // ending the test on Xlib's error.
     XErrorHandler previous = XSetErrorHandler(ignore_x_error);
     int lit = 0;
     XWindowAttributes a;
     if (XGetWindowAttributes(dpy, (Window)window, &a) && a.map_state == IsViewable) {
-        if (width > a.width) width = a.width;
-        if (height > a.height) height = a.height;
-        XImage *image = XGetImage(dpy, (Window)window, 0, 0, width, height, AllPlanes, ZPixmap);
-        for (int y = 0; image && y < height; y++)
-            for (int x = 0; x < width; x++) {
+        XImage *image = XGetImage(dpy, (Window)window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        for (int y = 0; image && y < a.height; y++)
+            for (int x = 0; x < a.width; x++) {
                 unsigned long p = XGetPixel(image, x, y);
                 if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
             }
@@ -247,7 +246,12 @@ int lit_pixels(Display *dpy, unsigned long window, int width, int height) {
     }
     XSync(dpy, False);
     XSetErrorHandler(previous);
+    XCloseDisplay(dpy);
     return lit;
+}
+
+wait_outcome wait_for_drawn_frames(child_process *p, unsigned long window, double limit_s) {
+    return wait_while_running(p, limit_s, [&] { return lit_pixels(window) > 30; });
 }
 
 window_box window_box_of(unsigned long window) {
@@ -307,4 +311,12 @@ void request_close(unsigned long window) {
     XSendEvent(dpy, (Window)window, False, NoEventMask, &ev);
     XFlush(dpy);
     XCloseDisplay(dpy);
+}
+
+int wait_for_signal(child_process *p, double limit_s) {
+    if (wait_for_exit_or_running(p, limit_s) == -2) {
+        wait_for_exit(p, 0);
+        return -2;
+    }
+    return p->end_signal;
 }

@@ -16,6 +16,7 @@ double monotonic_seconds();
 struct child_process {
     pid_t       pid = -1;           // -1 once it has ended and been reaped
     int         exit_status = -3;   // once reaped: the status, or -1 for a signal
+    int         end_signal = 0;     // once reaped: the signal that ended it, or 0
     std::string out_path;           // captured standard output
     std::string err_path;           // captured standard error
 };
@@ -69,17 +70,19 @@ std::string start_private_x_server(const std::string &path, const std::vector<st
                                    const std::string &out_dir, int first, int count,
                                    child_process *server);
 
-// An Xvfb of the test's own, which DISPLAY points at while it runs: nothing
-// else maps windows on it or takes its focus.
+// An X server of one test's own, where no other test takes the focus, moves
+// the pointer or covers its windows.
 struct private_display {
     child_process server;
-    std::string   previous;   // DISPLAY before, restored on closing
-    bool          open = false;
+    std::string   previous;   // DISPLAY before it was started
 };
-// Starts Xvfb (1280x1024) on a free number and points DISPLAY at it; returns
-// false (DISPLAY unchanged) without Xvfb or when none could be started.
-bool open_private_display(private_display *d, const std::string &out_dir);
-void close_private_display(private_display *d);
+// Starts Xvfb (1280x1024, -noreset) through start_private_x_server and points
+// DISPLAY at it, so the programs, xdotool and the window queries all use it;
+// false (DISPLAY unchanged) when none could be started or there is no Xvfb.
+bool start_private_display(const std::string &out_dir, private_display *d);
+// Ends the server (SIGTERM, which lets it remove its lock file) and points
+// DISPLAY back where it was.
+void stop_private_display(private_display *d);
 // Sends the keys, and again every few seconds while the program runs (a key
 // sent while it is still starting can be lost); returns its exit status, or
 // -2 after `limit_s` seconds (the process is then killed).
@@ -91,10 +94,12 @@ int  close_with_keys(child_process *p, unsigned long window, const std::vector<s
 unsigned long find_program_window(child_process *p, double limit_s);
 std::string   no_window_note(const child_process &p);
 struct window_box { int x, y, width, height; };
-struct _XDisplay;
-// Pixels of the window's top-left width x height clearly brighter than the
-// scene's dark blue background (the window must not be covered).
-int lit_pixels(_XDisplay *dpy, unsigned long window, int width, int height);
+// Pixels of the window clearly brighter than the scene's dark blue background
+// (the window must not be covered); 0 for a window that is not mapped or gone.
+int  lit_pixels(unsigned long window);
+// Waits until the window shows more than a few lit pixels (a drawn frame of
+// the scene), the program ends or `limit_s` seconds pass.
+wait_outcome wait_for_drawn_frames(child_process *p, unsigned long window, double limit_s);
 window_box window_box_of(unsigned long window);
 // Focuses the window and sends the keys (xdotool key names).
 void send_keys(unsigned long window, const std::vector<std::string> &keys);
@@ -103,3 +108,8 @@ void send_keys(unsigned long window, const std::vector<std::string> &keys);
 void request_close(unsigned long window);
 // Runs a shell command line and returns its standard output.
 std::string run_capture(const std::string &command);
+
+// Waits up to `limit_s` seconds for the process to end; returns the signal
+// that ended it, 0 when it exited by itself, or -2 when it is still running
+// (it is then killed).
+int  wait_for_signal(child_process *p, double limit_s);

@@ -1,6 +1,9 @@
 # Installs the build into a fresh prefix and compares the installed files
 # with the expected list: both programs, the saver as an XScreenSaver hack,
 # its option file, the two desktop entries, the metainfo and the man pages.
+# XScreenSaver's settings tool finds a hack's option file by the hack's
+# program name, so every installed hack has one under its own name, naming
+# it, and valid against the option-file schema (SCHEMA, when XMLLINT is set).
 # Run by CTest with BUILD_DIR, PREFIX and the GNUInstallDirs folders defined.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -13,7 +16,7 @@ set(expected
   ${BINDIR}/tessaviron
   ${BINDIR}/tessaviron_saver
   ${LIBEXECDIR}/xscreensaver/tessaviron_saver
-  ${DATADIR}/xscreensaver/config/tessaviron.xml
+  ${DATADIR}/xscreensaver/config/tessaviron_saver.xml
   ${DATADIR}/applications/org.tessaviron.Tessaviron.desktop
   ${DATADIR}/applications/screensavers/tessaviron.desktop
   ${DATADIR}/metainfo/org.tessaviron.Tessaviron.metainfo.xml
@@ -27,6 +30,25 @@ if(NOT found STREQUAL expected)
   string(REPLACE ";" "\n  " expected_text "${expected}")
   message(FATAL_ERROR "installed:\n  ${found_text}\nexpected:\n  ${expected_text}")
 endif()
+
+file(GLOB hacks RELATIVE "${PREFIX}/${LIBEXECDIR}/xscreensaver" "${PREFIX}/${LIBEXECDIR}/xscreensaver/*")
+foreach(hack ${hacks})
+  set(option_file "${PREFIX}/${DATADIR}/xscreensaver/config/${hack}.xml")
+  if(NOT EXISTS "${option_file}")
+    message(FATAL_ERROR "no option file under the hack's name: ${DATADIR}/xscreensaver/config/${hack}.xml")
+  endif()
+  file(READ "${option_file}" text)
+  if(NOT text MATCHES "<screensaver name=\"${hack}\"")
+    message(FATAL_ERROR "${hack}.xml does not name the program ${hack}")
+  endif()
+  if(XMLLINT)
+    execute_process(COMMAND "${XMLLINT}" --noout --relaxng "${SCHEMA}" "${option_file}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${hack}.xml is not a valid option file:\n${output}")
+    endif()
+  endif()
+endforeach()
 
 # Both installed copies of the saver run (the preview switch exits at once).
 foreach(saver ${BINDIR}/tessaviron_saver ${LIBEXECDIR}/xscreensaver/tessaviron_saver)

@@ -118,9 +118,9 @@ const vertex_landmark vertex_landmarks[] = {
     {"snipping_scissors 2nd",snipping_scissors, 14,  -0.23, -0.7,   0.0},
     {"lighter lid",          lighter,           10,   0.32,  0.45, -0.38},
     {"lighter flame foot",   lighter,           12,   0.0,   0.1,   0.054},
-    {"meshing_gears centre", meshing_gears,     18,  -0.5,   0.0,   0.0},
-    {"meshing_gears hub",    meshing_gears,     19,  -0.4,   0.0,   0.0},
-    {"meshing_gears 2nd",    meshing_gears,     39,   0.58,  0.0,   0.0},
+    {"meshing_gears centre", meshing_gears,     18,  -0.39,  0.0,   0.0},
+    {"meshing_gears hub",    meshing_gears,     19,  -0.29,  0.0,   0.0},
+    {"meshing_gears 2nd",    meshing_gears,     39,   0.47,  0.0,   0.0},
     {"spinning_fan hub",     spinning_fan,      20,   0.0,   0.0,   0.0},
     {"spinning_fan tip F",   spinning_fan,      22,   0.9,   0.25,  0.0},
 };
@@ -261,17 +261,77 @@ double angle_about(const shape_record &s, int v, double cx) {
     return std::atan2(s.vertices[v][1], s.vertices[v][0] - cx);
 }
 
+// The meshing gears: the big rim's 18 points, its centre (18), its hub
+// (19..24), then the small rim's 14 points from 25, its centre (39) and hub.
+const int BIG_RIM = 0, BIG_RIM_POINTS = 18, BIG_CENTRE = 18;
+const int SMALL_RIM = 25, SMALL_RIM_POINTS = 14, SMALL_CENTRE = 39;
+
 TEST(AnimatedShapes, GearRimsMoveTeethAtTheSameRate) {
     const float t0 = 1.0f, t1 = 1.2f;
-    double big0 = angle_about(pose(meshing_gears, t0), 0, -0.5);
-    double small0 = angle_about(pose(meshing_gears, t0), 25, 0.58);
-    double big1 = angle_about(pose(meshing_gears, t1), 0, -0.5);
-    double small1 = angle_about(pose(meshing_gears, t1), 25, 0.58);
+    const double big_cx = pose(meshing_gears, 0).vertices[BIG_CENTRE][0];
+    const double small_cx = pose(meshing_gears, 0).vertices[SMALL_CENTRE][0];
+    double big0 = angle_about(pose(meshing_gears, t0), BIG_RIM, big_cx);
+    double small0 = angle_about(pose(meshing_gears, t0), SMALL_RIM, small_cx);
+    double big1 = angle_about(pose(meshing_gears, t1), BIG_RIM, big_cx);
+    double small1 = angle_about(pose(meshing_gears, t1), SMALL_RIM, small_cx);
     double dt = (double)t1 - (double)t0;
     EXPECT_NEAR((big1 - big0) / dt, 1.4, 1e-4);
     EXPECT_NEAR((small1 - small0) / dt, -1.8, 1e-4);
     // Teeth per second: 9 teeth at 1.4 rad/s against 7 at 1.8 rad/s.
     EXPECT_NEAR(9 * (big1 - big0), -7 * (small1 - small0), 1e-4);
+}
+
+// Proper crossing of the segments pq and uv in the xy-plane.
+bool segments_cross(const float *p, const float *q, const float *u, const float *v) {
+    auto side = [](const float *a, const float *b, const float *c) {
+        return ((double)b[0] - a[0]) * ((double)c[1] - a[1]) -
+               ((double)b[1] - a[1]) * ((double)c[0] - a[0]);
+    };
+    return side(p, q, u) * side(p, q, v) < 0 && side(u, v, p) * side(u, v, q) < 0;
+}
+
+// Whether point p lies inside the closed rim of `count` points from `first`.
+bool inside_rim(const shape_record &s, int first, int count, const float *p) {
+    bool in = false;
+    for (int i = 0; i < count; i++) {
+        const float *a = s.vertices[first + i], *b = s.vertices[first + (i + 1) % count];
+        if ((a[1] > p[1]) != (b[1] > p[1]) &&
+            p[0] < a[0] + ((double)p[1] - a[1]) * (b[0] - a[0]) / ((double)b[1] - a[1]))
+            in = !in;
+    }
+    return in;
+}
+
+// The teeth interleave: the centres are closer than the two tip radii
+// together, yet over a whole turn of the big gear no rim edge crosses an edge
+// of the other rim and no tooth tip pokes into the other gear.
+TEST(AnimatedShapes, GearTeethInterleaveWithoutCrossing) {
+    const shape_record &rest = pose(meshing_gears, 0.0f);
+    const float *big_c = rest.vertices[BIG_CENTRE], *small_c = rest.vertices[SMALL_CENTRE];
+    double big_tip = std::hypot(rest.vertices[BIG_RIM][0] - big_c[0], rest.vertices[BIG_RIM][1]);
+    double small_tip =
+        std::hypot(rest.vertices[SMALL_RIM][0] - small_c[0], rest.vertices[SMALL_RIM][1]);
+    EXPECT_LT(small_c[0] - big_c[0], big_tip + small_tip);
+
+    const double turn = 2 * PI / 1.4;
+    const int steps = 1800;
+    int crossings = 0, tips_inside = 0;
+    for (int k = 0; k < steps; k++) {
+        const shape_record &s = pose(meshing_gears, (float)(turn * k / steps));
+        for (int i = 0; i < BIG_RIM_POINTS; i++) {
+            const float *p = s.vertices[BIG_RIM + i];
+            const float *q = s.vertices[BIG_RIM + (i + 1) % BIG_RIM_POINTS];
+            for (int j = 0; j < SMALL_RIM_POINTS; j++)
+                if (segments_cross(p, q, s.vertices[SMALL_RIM + j],
+                                   s.vertices[SMALL_RIM + (j + 1) % SMALL_RIM_POINTS]))
+                    crossings++;
+            if (inside_rim(s, SMALL_RIM, SMALL_RIM_POINTS, p)) tips_inside++;
+        }
+        for (int j = 0; j < SMALL_RIM_POINTS; j++)
+            if (inside_rim(s, BIG_RIM, BIG_RIM_POINTS, s.vertices[SMALL_RIM + j])) tips_inside++;
+    }
+    EXPECT_EQ(crossings, 0);
+    EXPECT_EQ(tips_inside, 0);
 }
 
 TEST(AnimatedShapes, IcosahedronRadiusPulsesBetweenItsBounds) {

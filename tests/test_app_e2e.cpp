@@ -86,6 +86,20 @@ TEST_F(app_run, settings_path_faults_never_stop_the_app) {
     EXPECT_EQ(read_file(home + "/elsewhere"), DEFAULT_TEXT);
 }
 
+TEST_F(app_run, read_only_file_is_not_saved) {
+    const std::string text = "speed=-40\n";
+    write_file(settings_file(), text);
+    ASSERT_EQ(chmod(settings_file().c_str(), 0444), 0);
+    child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
+    EXPECT_EQ(close_with_keys(&p, w, {"o", "Escape"}, 60), 0);
+    EXPECT_EQ(read_file(settings_file()), text);
+    struct stat st;
+    ASSERT_EQ(stat(settings_file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
 TEST_F(app_run, full_disk_keeps_the_old_file_whole) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
     std::string disk = home + "/disk";

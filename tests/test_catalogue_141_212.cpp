@@ -190,15 +190,18 @@ TEST(catalogue_141_212, canvas_counts_and_registered_shapes) {
         EXPECT_EQ(shape_forms[1], FORM_EXTRUDED);
         EXPECT_TRUE(edges_name_stored_vertices(ext));
         if (rc.points <= 64) {
+            EXPECT_EQ(row->draw_extruded, nullptr);
             EXPECT_EQ(ext.vertex_count, 2 * rc.points);
             EXPECT_EQ(ext.edge_count, 2 * rc.edges + rc.points);
         } else {
-            // Long outline: a reduced slab of 64 front and 64 back points,
-            // each front edge with its back twin, and 64 side edges.
-            EXPECT_EQ(ext.vertex_count, 128);
-            EXPECT_GE(ext.edge_count, 64);
-            EXPECT_LE(ext.edge_count, 2 * rc.edges + 64);
-            EXPECT_EQ((ext.edge_count - 64) % 2, 0);
+            // Long outline: the whole extrusion of its lighter drawing.
+            ASSERT_NE(row->draw_extruded, nullptr);
+            static outline_canvas slab;
+            canvas_reset(&slab);
+            row->draw_extruded(&slab);
+            EXPECT_LE(slab.point_count, 64);
+            EXPECT_EQ(ext.vertex_count, 2 * slab.point_count);
+            EXPECT_EQ(ext.edge_count, 2 * slab.edge_count + slab.point_count);
         }
     }
     shape_table_reset();
@@ -233,6 +236,39 @@ TEST(catalogue_141_212, points_land_where_the_construction_puts_them) {
         EXPECT_TRUE(near_point(c, pc.index, pc.x, pc.y))
             << "row " << pc.row << " point " << pc.index << " is ("
             << c.x[pc.index] << ", " << c.y[pc.index] << ")";
+    }
+}
+
+// A roof or cap drawn over a box: its corners close into one loop (every
+// corner touches exactly two edges that run between corners, wherever the
+// points are stored), and no edge of the drawing is drawn twice.
+TEST(catalogue_141_212, roofs_and_caps_close_without_repeated_edges) {
+    struct loop_case { int row; const char *part; double corners[4][2]; };
+    const loop_case cases[] = {
+        {175, "police box roof", {{-0.66, 0.7}, {0.66, 0.7}, {0.55, 0.85}, {-0.55, 0.85}}},
+        {210, "lighter cap",     {{-0.32, 0.05}, {0.32, 0.05}, {0.28, 0.4}, {-0.28, 0.4}}},
+    };
+    for (const loop_case &lc : cases) {
+        SCOPED_TRACE(lc.part);
+        const outline_canvas &c = draw_row(lc.row);
+        auto corner_of = [&](int p) {
+            for (int k = 0; k < 4; k++)
+                if (near_point(c, p, lc.corners[k][0], lc.corners[k][1])) return k;
+            return -1;
+        };
+        int touching[4] = {};
+        for (int e = 0; e < c.edge_count; e++) {
+            int a = corner_of(c.edge_a[e]), b = corner_of(c.edge_b[e]);
+            if (a >= 0 && b >= 0) { touching[a]++; touching[b]++; }
+        }
+        for (int k = 0; k < 4; k++) EXPECT_EQ(touching[k], 2) << "corner " << k;
+        for (int e = 0; e < c.edge_count; e++)
+            for (int f = e + 1; f < c.edge_count; f++) {
+                int a = c.edge_a[e], b = c.edge_b[e], p = c.edge_a[f], q = c.edge_b[f];
+                bool same = (near_point(c, a, c.x[p], c.y[p]) && near_point(c, b, c.x[q], c.y[q])) ||
+                            (near_point(c, a, c.x[q], c.y[q]) && near_point(c, b, c.x[p], c.y[p]));
+                EXPECT_FALSE(same) << "edges " << e << " and " << f;
+            }
     }
 }
 

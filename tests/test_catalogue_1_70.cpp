@@ -123,6 +123,8 @@ const spot_point spots[] = {
     {43, 42,  0.946025,  0.18     },   // electron on the first ellipse at 30 degrees
     {43, 47, -0.091736,  0.398011 },   // on the second, at 75 degrees, turned 60
     {45, 12, -0.1,       0.27     },   // the mirrored half walks back from the top
+    {35,  4,  0.34,      0.15     },   // bottle shoulder, then its mirror image
+    {35, 13, -0.34,      0.15     },
 };
 
 TEST(catalogue_1_70, drawing_order_spot_points) {

@@ -3,6 +3,7 @@
 // closing of the hearts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int FE = 0;        // registered flat, then extruded
 constexpr int F  = 1;        // registered flat only
-constexpr int REDUCED = -1;  // extruded from the merged 64-point outline
 
 struct row_counts {
     int         row;
@@ -90,7 +90,7 @@ const row_counts rows[] = {
     {129, "queen_card",           FE, 29, 28,  58,  85, 331},
     {130, "jack_card",            FE, 26, 24,  52,  74, 333},
     {131, "ace_card",             FE, 25, 22,  50,  69, 335},
-    {132, "roulette_wheel",       FE, 94, 78, 128, REDUCED, 337},
+    {132, "roulette_wheel",       FE, 94, 78, 124, 218, 337},  // lighter slab drawing
     {133, "slot_machine",         FE, 32, 30,  64,  92, 339},
     {134, "fire_hydrant",         FE, 41, 36,  82, 113, 341},
     {135, "brain",                FE, 54, 45, 108, 144, 343},
@@ -185,13 +185,7 @@ TEST_F(catalogue_71_140_registry, rows_are_registered_in_order_in_their_modes) {
         const shape_record &ext = shape_table[i + 1];
         EXPECT_TRUE(edges_name_stored_vertices(ext));
         EXPECT_EQ(ext.vertex_count, r.ext_vertices);
-        if (r.ext_edges == REDUCED) {
-            // A merged outline of 64 points: each keeps its side edge.
-            EXPECT_GT(ext.edge_count, 64);
-            EXPECT_LE(ext.edge_count, 2 * r.edges + 64);
-        } else {
-            EXPECT_EQ(ext.edge_count, r.ext_edges);
-        }
+        EXPECT_EQ(ext.edge_count, r.ext_edges);
         from = i + 2;
     }
 }
@@ -250,6 +244,41 @@ TEST(catalogue_71_140, cards_differ_only_in_the_corner_letter) {
     EXPECT_EQ(letter_sizes[1], 10);  // Q: ring and tail
     EXPECT_EQ(letter_sizes[2], 7);   // J: stem and hook
     EXPECT_EQ(letter_sizes[3], 6);   // A: two legs and the bar
+}
+
+// The J of the jack card: the stem (points 4, 5: foot first) and the hook
+// (points 6..10) that starts at the foot. The hook hangs under the stem: it
+// reaches a whole radius below the foot and stays in the lower half of the
+// letter, so the J does not read upside down.
+TEST(catalogue_71_140, jack_hook_curls_under_the_stem) {
+    outline_canvas c;
+    draw_row(130, &c);
+    const int foot = 4, top = 5, hook = 6, hook_points = 5;
+    ASSERT_EQ(c.point_count, 4 + 2 + hook_points + 15);
+    EXPECT_TRUE(c.x[foot] == c.x[top] && c.y[foot] < c.y[top]);
+    EXPECT_EQ(c.x[hook], c.x[foot]);
+    EXPECT_EQ(c.y[hook], c.y[foot]);
+    float lowest = c.y[hook], highest = c.y[hook];
+    for (int i = hook; i < hook + hook_points; i++) {
+        lowest = std::min(lowest, c.y[i]);
+        highest = std::max(highest, c.y[i]);
+    }
+    EXPECT_LT(lowest, c.y[foot] - 0.1f);
+    EXPECT_LT(highest, (lowest + c.y[top]) / 2);
+}
+
+// Corners whose order the drawing keeps: the hamburger's patty runs along
+// its top edge first, then down the right side.
+TEST(catalogue_71_140, hamburger_patty_starts_on_its_top_edge) {
+    outline_canvas c;
+    draw_row(103, &c);
+    const int patty = 33;   // after bun, seeds and lettuce
+    const float corners[4][2] = {{-0.85f, -0.07f}, {0.85f, -0.07f}, {0.85f, -0.27f},
+                                 {-0.85f, -0.27f}};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(c.x[patty + k], corners[k][0], 1e-6) << "corner " << k;
+        EXPECT_NEAR(c.y[patty + k], corners[k][1], 1e-6) << "corner " << k;
+    }
 }
 
 TEST(catalogue_71_140, die_five_is_one_drawing_for_both_rows) {

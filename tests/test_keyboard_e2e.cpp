@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 // Beside window_box, so that the test assertions find them.
 static bool operator==(const window_box &a, const window_box &b) {
@@ -24,26 +25,9 @@ static std::ostream &operator<<(std::ostream &os, const window_box &b) {
 
 namespace {
 
-class keyboard_e2e_test : public ::testing::Test {
+class keyboard_e2e_test : public private_display_fixture {
 protected:
-    std::string     home;
-    private_display display;   // the app, xdotool and the window queries all use it
-    child_process   app;
-    unsigned long   window = 0;
-
-    void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        if (run_capture("command -v Xvfb").empty() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "Xvfb and xdotool are needed to drive the app";
-        home = make_temp_dir();
-        ASSERT_TRUE(open_private_display(&display, home)) << "no private X server could be started";
-    }
-
-    void TearDown() override {
-        if (app.pid > 0) wait_for_exit(&app, 0);   // kills an app still running
-        close_private_display(&display);
-        remove_tree(home);
-    }
+    unsigned long window = 0;
 
     void start_app() {
         app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);

@@ -14,10 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <X11/Xlib.h>
-
 #include "app/settings.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -92,22 +91,7 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
     remove_tree(home);
 }
 
-struct app_killed : ::testing::Test {
-    std::string     home;
-    private_display display;
-    void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        if (run_capture("command -v xdotool").empty()) GTEST_SKIP() << "xdotool is needed to send Esc";
-        home = make_temp_dir();
-        // Without Xvfb it runs on the shared display; ctest -j could then put
-        // another test's window over the app's.
-        open_private_display(&display, home);
-    }
-    void TearDown() override {
-        close_private_display(&display);
-        remove_tree(home);
-    }
-};
+struct app_killed : private_display_fixture {};
 
 // Starts xdotool sending Esc to the window without waiting for it.
 pid_t send_escape_async(unsigned long window) {
@@ -132,8 +116,6 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
     const std::string old_text = new_text + "# kept from an earlier run\n";
     const std::string file = home + "/.tessaviron";
     std::mt19937 rng(random_seed());
-    Display *dpy = XOpenDisplay(nullptr);
-    ASSERT_NE(dpy, nullptr);
 
     // Kills fall at random between `early` and `late` seconds after Esc is
     // sent. The first rounds are not killed and measure how long the app
@@ -151,7 +133,7 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
         unsigned long w = find_program_window(&p, 60);
         ASSERT_NE(w, 0u) << no_window_note(p);
         // Into the frame loop: a frame of the scene is on the screen.
-        wait_outcome drawn = wait_while_running(&p, 60, [&] { return lit_pixels(dpy, w, 1100, 760) > 30; });
+        wait_outcome drawn = wait_for_drawn_frames(&p, w, 60);
         ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "the scene in the app's window");
 
         double delay = round < calibration_rounds
@@ -189,7 +171,6 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
             late = hi + 0.002;
         }
     }
-    XCloseDisplay(dpy);
     std::printf("%d runs (exit %.3f s after Esc): %d left the old text, %d the new one "
                 "(%d had exited before the kill); kills last fell within %.4f..%.4f s of Esc\n",
                 rounds, exit_time, counts[OLD_TEXT], counts[NEW_TEXT], exited_first, early, late);

@@ -356,8 +356,9 @@ std::string read_file(const std::string &path) {
 }
 
 tool_result run_tool(const std::string &args) {
-    // One pair of files per test process: ctest -j runs the tool tests at once.
-    std::string base = ::testing::TempDir() + "tessaviron_shapes_test." + std::to_string(getpid());
+    // One file pair per process: ctest runs these cases side by side.
+    std::string base =
+        ::testing::TempDir() + "tessaviron_shapes_test_" + std::to_string(getpid());
     std::string cmd = std::string("'") + TESSAVIRON_SHAPES_PATH + "' " + args + " >'" + base +
                       ".out' 2>'" + base + ".err'";
     int raw = std::system(cmd.c_str());

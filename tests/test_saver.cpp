@@ -3,11 +3,14 @@
 // settings file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/saver.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -96,10 +99,54 @@ TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {
     EXPECT_EQ(status, 0);
 }
 
+// On its own X server, where no other test moves the pointer.
+struct saver_alone : private_display_fixture {};
+
+// On a desktop the pointer is anywhere when the saver starts: it stays there,
+// jitter of a few pixels from there does not end the run, a real move does.
+TEST_F(saver_alone, pointer_away_from_the_centre_stays_and_small_jitter_is_ignored) {
+    run_capture("xdotool mousemove 200 200");
+    app = start_program(TESSAVIRON_SAVER_PATH, {"/s"}, {"HOME=" + home, "USERPROFILE="}, home);
+    child_process &p = app;
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
+    wait_outcome drawn = wait_for_drawn_frames(&p, w, 60);
+    ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "the scene");
+    EXPECT_EQ(run_capture("xdotool getmouselocation --shell | head -2"), "X=200\nY=200\n")
+        << "the pointer is left where it is";
+    // Moves relative to wherever the pointer is, as a hand on a mouse does.
+    run_capture("xdotool mousemove_relative 3 0 sleep 0.1 mousemove_relative -- -3 3 sleep 0.1 "
+                "mousemove_relative -- -3 -3 sleep 0.1 mousemove_relative 3 0");
+    EXPECT_EQ(wait_for_exit_or_running(&p, 1.5), -2) << "a 3-pixel jitter ended the run";
+    EXPECT_EQ(end_with(&p, [] {
+                  run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
+              }),
+              0);
+}
+
 TEST_F(saver_run, preview_exits_at_once) {
     child_process p = start({"/p", "1234"});
     EXPECT_EQ(wait_for_exit(&p, 30), 0);
     EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+}
+
+// The dialog program gets the text as it is shown: one backslash in the path.
+TEST_F(saver_run, configure_gives_zenity_the_text_unescaped) {
+    const std::string bin = home + "/bin";
+    ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+    write_file(bin + "/zenity", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$HOME/zenity_args\"\n");
+    ASSERT_EQ(chmod((bin + "/zenity").c_str(), 0755), 0);
+    const char *path = std::getenv("PATH");
+    child_process p = start_program(TESSAVIRON_SAVER_PATH, {"/c"},
+                                    {"HOME=" + home, "USERPROFILE=", "PATH=" + bin + ":" + (path ? path : "")},
+                                    home);
+    EXPECT_EQ(wait_for_exit(&p, 30), 0);
+    std::string args = read_file(home + "/zenity_args");
+    const std::string expected = std::string("--text=") + SAVER_INFO_TEXT;
+    EXPECT_NE(args.find(std::string("--no-markup") + '\0'), std::string::npos) << args;
+    EXPECT_NE(args.find(expected + '\0'), std::string::npos) << args;
+    EXPECT_NE(args.find("%USERPROFILE%\\.tessaviron"), std::string::npos) << args;
+    EXPECT_EQ(args.find("\\\\"), std::string::npos) << "a doubled backslash: " << args;
 }
 
 TEST_F(saver_run, configure_shows_the_box_until_dismissed) {

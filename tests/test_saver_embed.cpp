@@ -1,7 +1,8 @@
 // The screensaver as a screensaver daemon runs it: the command line of window
 // ids, drawing into a window made here (given by --window-id or by
 // XSCREENSAVER_WINDOW) at its size, following its size, leaving input to the
-// window's owner, ending on SIGTERM or when the window goes away, and the one
+// window's owner, ending by SIGTERM itself (after cleaning up) when sent one
+// or with status 0 when the window goes away, and the one
 // line and status 1 for an id that is not a window.
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include "app/saver.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -97,11 +99,11 @@ struct host_window {
     Window   window = 0;
 };
 
-host_window open_host_window(int width, int height) {
+host_window open_host_window(int width, int height, int x = 20) {
     host_window h;
     h.dpy = XOpenDisplay(nullptr);
     if (!h.dpy) return h;
-    h.window = XCreateSimpleWindow(h.dpy, DefaultRootWindow(h.dpy), 20, 20, width, height, 0, 0,
+    h.window = XCreateSimpleWindow(h.dpy, DefaultRootWindow(h.dpy), x, 20, width, height, 0, 0,
                                    BlackPixel(h.dpy, DefaultScreen(h.dpy)));
     XSelectInput(h.dpy, h.window, KeyPressMask | ButtonPressMask | PointerMotionMask);
     XMapWindow(h.dpy, h.window);
@@ -126,15 +128,14 @@ Window only_child(Display *dpy, Window w) {
     return child;
 }
 
-// A hash of the window's pixels, to tell one drawn frame from the next.
-unsigned long image_hash(Display *dpy, Window w, int width, int height) {
+std::vector<unsigned long> window_pixels(Display *dpy, Window w, int width, int height) {
+    std::vector<unsigned long> pixels;
     XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    unsigned long h = 14695981039346656037ul;
+    if (!image) return pixels;
     for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) h = (h ^ XGetPixel(image, x, y)) * 1099511628211ul;
+        for (int x = 0; x < width; x++) pixels.push_back(XGetPixel(image, x, y));
     XDestroyImage(image);
-    return h;
+    return pixels;
 }
 
 std::string hex_id(unsigned long id) {
@@ -143,18 +144,19 @@ std::string hex_id(unsigned long id) {
     return text;
 }
 
-struct saver_embed : ::testing::Test {
-    std::string home;
+// On an X server of its own: no other test's window covers the given one or
+// takes the pointer and clicks meant for it.
+struct saver_embed : private_display_fixture {
     host_window host;
     void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        home = make_temp_dir();
+        private_display_fixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         host = open_host_window(320, 240);
         ASSERT_NE(host.window, 0u);
     }
     void TearDown() override {
         close_host_window(&host);
-        remove_tree(home);
+        private_display_fixture::TearDown();
     }
     child_process start(const std::vector<std::string> &args, const std::string &env_window = "") {
         return start_program(TESSAVIRON_SAVER_PATH, args,
@@ -163,7 +165,7 @@ struct saver_embed : ::testing::Test {
     }
     // Starts the saver on the host window and waits for the scene in it.
     void expect_scene(child_process *p) {
-        wait_outcome o = wait_while_running(p, 60, [&] { return lit_pixels(host.dpy, host.window, 320, 240) > 30; });
+        wait_outcome o = wait_for_drawn_frames(p, host.window, 60);
         ASSERT_EQ(o, WAIT_MET) << wait_note(o, *p, "lit pixels in the given window");
         Window child = only_child(host.dpy, host.window);
         ASSERT_NE(child, 0u) << "the saver's window sits inside the given one";
@@ -172,17 +174,19 @@ struct saver_embed : ::testing::Test {
         EXPECT_EQ(a.width, 320);
         EXPECT_EQ(a.height, 240);
     }
-    int end_with_sigterm(child_process *p) {
-        kill(p->pid, SIGTERM);
-        return wait_for_exit(p, 10);  // meant to take well under a second
-    }
 };
+
+// Returns the signal that ended the saver (a daemon expects SIGTERM).
+int end_with_sigterm(child_process *p) {
+    kill(p->pid, SIGTERM);
+    return wait_for_signal(p, 10);  // meant to take well under a second
+}
 
 TEST_F(saver_embed, window_id_in_decimal_draws_the_scene_and_sigterm_ends_it) {
     write_file(home + "/.tessaviron", "glow=80\nhue=120\n");
     child_process p = start({"--window-id", std::to_string(host.window)});
     expect_scene(&p);
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
     EXPECT_EQ(read_file(p.err_path), "");
     EXPECT_EQ(read_file(home + "/.tessaviron"), "glow=80\nhue=120\n") << "settings are never written";
 }
@@ -223,10 +227,10 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     });
     EXPECT_EQ(delivered, WAIT_MET) << wait_note(delivered, p, "the click in the daemon's window");
     EXPECT_TRUE(host_got_motion) << "pointer motion passes through to the daemon's window";
-    unsigned long shown = image_hash(host.dpy, host.window, 200, 150);
+    std::vector<unsigned long> shown = window_pixels(host.dpy, host.window, 200, 150);
     for (int frame = 0; frame < 2; frame++) {
         wait_outcome drawn = wait_while_running(&p, 10, [&] {
-            unsigned long now = image_hash(host.dpy, host.window, 200, 150);
+            std::vector<unsigned long> now = window_pixels(host.dpy, host.window, 200, 150);
             if (now == shown) return false;
             shown = now;
             return true;
@@ -236,14 +240,14 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     }
     EXPECT_TRUE(still_running(&p)) << "the saver must not end on input here";
 
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
     EXPECT_NE(access((home + "/.tessaviron").c_str(), F_OK), 0);
 }
 
 TEST_F(saver_embed, root_option_uses_the_daemon_variable) {
     child_process p = start({"-root"}, hex_id(host.window));
     expect_scene(&p);
-    EXPECT_EQ(end_with_sigterm(&p), 0);
+    EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
 }
 
 TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
@@ -254,6 +258,45 @@ TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
     host.window = 0;
     EXPECT_EQ(wait_for_exit(&p, 10), 0);
     EXPECT_EQ(read_file(p.err_path), "") << "no Xlib error report";
+}
+
+// The window's pixels, row by row.
+bool lit(unsigned long p) { return ((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40; }
+
+// Daemons start one saver per monitor, often within the same second: each
+// must show a field of its own. With no motion, spin, flicker or hue cycling
+// the picture is the starting field, so two savers seeded alike would match
+// nearly pixel for pixel.
+TEST_F(saver_embed, savers_started_in_the_same_second_show_different_fields) {
+    write_file(home + "/.tessaviron", "speed=0\ntumble=0\nflicker=0\nhue_cycle=0\ndensity=200\n");
+    host_window second = open_host_window(320, 240, 400);
+    ASSERT_NE(second.window, 0u);
+    // Early in a second, so that both start within it.
+    struct timespec now;
+    do {
+        sleep_seconds(0.01);
+        clock_gettime(CLOCK_REALTIME, &now);
+    } while (now.tv_nsec > 200000000);
+    child_process a = start({"--window-id", std::to_string(host.window)});
+    app = start({"--window-id", std::to_string(second.window)});
+    child_process &b = app;
+    expect_scene(&a);
+    wait_outcome drawn = wait_for_drawn_frames(&b, second.window, 60);
+    ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, b, "lit pixels in the second window");
+    std::vector<unsigned long> pa = window_pixels(host.dpy, host.window, 320, 240);
+    std::vector<unsigned long> pb = window_pixels(second.dpy, second.window, 320, 240);
+    ASSERT_EQ(pa.size(), pb.size());
+    int lit_in_either = 0, differing = 0;
+    for (size_t i = 0; i < pa.size(); i++) {
+        if (!lit(pa[i]) && !lit(pb[i])) continue;
+        lit_in_either++;
+        if (lit(pa[i]) != lit(pb[i])) differing++;
+    }
+    std::printf("lit in either: %d, lit in only one: %d\n", lit_in_either, differing);
+    EXPECT_GT(differing * 2, lit_in_either) << "the two fields are largely the same";
+    EXPECT_EQ(end_with_sigterm(&a), SIGTERM);
+    EXPECT_EQ(end_with_sigterm(&b), SIGTERM);
+    close_host_window(&second);
 }
 
 TEST_F(saver_embed, ids_that_are_no_window_exit_1_with_one_line) {

@@ -239,6 +239,49 @@ TEST_F(settings_files, read_only_directory_without_a_file_saves_nothing) {
     EXPECT_NE(access(file().c_str(), F_OK), 0);
 }
 
+TEST_F(settings_files, read_only_file_is_left_alone) {
+    // Directly, and as the final target of a chain of links.
+    const char *const names[] = {".tessaviron", "locked"};
+    for (const char *name : names) {
+        std::string locked = dir + "/" + name;
+        write_file(locked, "speed=-7\n");
+        ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+        if (locked != file()) {
+            ASSERT_EQ(symlink("middle", file().c_str()), 0);
+            ASSERT_EQ(symlink(name, (dir + "/middle").c_str()), 0);
+        }
+        save_settings();
+        EXPECT_EQ(read_file(locked), "speed=-7\n") << name;
+        struct stat st;
+        ASSERT_EQ(stat(locked.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << name;
+        EXPECT_EQ(run_capture("ls -A '" + dir + "' | grep -c '^.tessaviron.'"), "0\n")
+            << "no temporary left beside " << name;
+        unlink(locked.c_str());
+        unlink(file().c_str());
+        unlink((dir + "/middle").c_str());
+    }
+}
+
+// Another user's file in a folder we may write: renaming over it would work,
+// but the file is not ours to write.
+TEST_F(settings_files, file_writable_only_by_its_owner_is_left_alone) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    write_file(file(), "speed=-7\n");
+    ASSERT_EQ(chmod(file().c_str(), 0644), 0);
+    ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        save_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(read_file(file()), "speed=-7\n");
+}
+
 TEST_F(settings_files, saving_leaves_no_temporary_files) {
     save_settings();
     save_settings();

@@ -350,6 +350,42 @@ TEST_F(solids, shapes_lie_in_their_stated_planes) {
     }
 }
 
+// After the 8 box corners come 13 pips of 4 points each. Every pip lies flat
+// in the plane of one box face (one coordinate equal to that face's for all
+// four points), and the faces carry one (z+), five (z-), three (x+) and four
+// (x-) pips, none on y = +-.
+TEST_F(solids, die_pips_lie_flat_in_their_faces) {
+    const shape_record &die = build(build_die);
+    ASSERT_EQ(die.vertex_count, 8 + 13 * 4);
+    double low[3], high[3];
+    for (int k = 0; k < 3; k++) {
+        low[k] = high[k] = die.vertices[0][k];
+        for (int v = 1; v < 8; v++) {
+            low[k] = std::min(low[k], (double)die.vertices[v][k]);
+            high[k] = std::max(high[k], (double)die.vertices[v][k]);
+        }
+    }
+    int on_face[3][2] = {};   // [axis][high side]
+    for (int pip = 0; pip < 13; pip++) {
+        const int first = 8 + 4 * pip;
+        int faces = 0;
+        for (int k = 0; k < 3; k++)
+            for (int side = 0; side < 2; side++) {
+                double plane = side ? high[k] : low[k];
+                bool flat = true;
+                for (int v = first; v < first + 4; v++)
+                    flat = flat && std::fabs(die.vertices[v][k] - plane) < 1e-6;
+                if (flat) { on_face[k][side]++; faces++; }
+            }
+        EXPECT_EQ(faces, 1) << "pip " << pip;
+        EXPECT_GT(distance(die, first, first + 2), 0.1) << "pip " << pip;
+    }
+    const int expected[3][2] = {{4, 3}, {0, 0}, {5, 1}};
+    for (int k = 0; k < 3; k++)
+        for (int side = 0; side < 2; side++)
+            EXPECT_EQ(on_face[k][side], expected[k][side]) << "axis " << k << " side " << side;
+}
+
 TEST_F(solids, lens_shapes_and_prism_pair_keep_their_coordinates) {
     const shape_record &sphere = build(build_lens_sphere);
     double farthest = 0;

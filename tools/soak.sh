@@ -410,8 +410,8 @@ while [ "$(date +%s)" -lt "$saver_end" ] || [ $saver_runs -eq 0 ]; do
     fi
     sleep "$((RANDOM % 2 + 1)).$((RANDOM % 10))"
     # Small moves must not end it. The reference is where the pointer was when
-    # the window appeared (or the first move, should that come first), so moves
-    # within 3 pixels of that place stay within 6 of the reference.
+    # the saver started (it leaves the pointer there), so moves within 3
+    # pixels of that place stay within 6 of the reference.
     for n in 1 2 3; do
         xdotool mousemove $((x0 + RANDOM % 7 - 3)) $((y0 + RANDOM % 7 - 3)) sleep 0.3 >/dev/null 2>&1
         moves_sent=$((moves_sent + 1))
