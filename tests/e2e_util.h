@@ -39,6 +39,10 @@ child_process start_program(const std::string &path, const std::vector<std::stri
 int  wait_for_exit(child_process *p, double limit_s);
 // Like wait_for_exit, but leaves a process that is still running alone.
 int  wait_for_exit_or_running(child_process *p, double limit_s);
+// Waits up to `limit_s` seconds for the process to end; returns the signal
+// that ended it, 0 when it exited by itself, or -2 when it is still running
+// (it is then killed).
+int  wait_for_signal(child_process *p, double limit_s);
 bool still_running(child_process *p);
 // For a failure message: that the program has ended, with its status and
 // standard error, or that it is still running.
@@ -108,8 +112,3 @@ void send_keys(unsigned long window, const std::vector<std::string> &keys);
 void request_close(unsigned long window);
 // Runs a shell command line and returns its standard output.
 std::string run_capture(const std::string &command);
-
-// Waits up to `limit_s` seconds for the process to end; returns the signal
-// that ended it, 0 when it exited by itself, or -2 when it is still running
-// (it is then killed).
-int  wait_for_signal(child_process *p, double limit_s);
