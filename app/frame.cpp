@@ -3,8 +3,7 @@
 // signal or a screensaver quit).
 #include "app/frame.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cstdio>
 #if defined(__GLIBC__)
@@ -12,13 +11,13 @@
 #endif
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
-#include "app/x11_embed.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/frustum.h"

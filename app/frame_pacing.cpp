@@ -1,7 +1,7 @@
 // Frame pacing and the iconified wait.
 #include "app/frame_pacing.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <chrono>
 #include <thread>

@@ -3,7 +3,7 @@
 // (close, fullscreen, swap interval) are made by on_key alone.
 #include "app/keyboard.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <cstdio>
 

@@ -2,9 +2,11 @@
 // (a logout, a closed terminal, Ctrl-C) ends it as Esc does: settings saved,
 // status 0.
 #include "app/frame.h"
+#include "app/platform.h"
 #include "app/process.h"
 
 int main() {
+    attach_parent_console();
     install_termination_handlers();
     return run_program();
 }

@@ -1,18 +1,19 @@
 // Entry point of the screensaver `tessaviron_saver`: the first argument says
-// run (default), configure (an information box) or preview (exit at once);
-// the options of screensaver daemons (--window-id, --root and the
-// XSCREENSAVER_WINDOW variable) make the run draw into a window they give.
-// A termination signal ends the run after the frame and then the process by
-// that signal.
+// run (default), configure (an information box) or preview (drawn inside the
+// window whose number follows, as Windows' Screen Saver Settings asks; with
+// no such window it exits at once); the options of screensaver daemons
+// (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
+// draw into a window they give. A termination signal ends the run after the
+// frame and then the process by that signal.
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/frame.h"
-#include "app/message_box.h"
+#include "app/platform.h"
 #include "app/process.h"
 #include "app/saver.h"
-#include "app/x11_embed.h"
 
 int main(int argc, char **argv) {
     saver_command_line line =
@@ -26,13 +27,16 @@ int main(int argc, char **argv) {
         show_info_box(SAVER_INFO_TITLE, SAVER_INFO_TEXT);
         return 0;
     case SAVER_PREVIEW:
-        return 0;
+        if (line.target != SAVER_IN_WINDOW || !prepare_embedding(0, line.window_id)) return 0;
+        break;
     case SAVER_RUN:
+        if (line.target != SAVER_FULL_SCREEN &&
+            !prepare_embedding(line.target == SAVER_ON_ROOT, line.window_id)) {
+            std::fprintf(stderr, "tessaviron_saver: no window with id 0x%lx\n", embed_target.parent);
+            return 1;
+        }
         break;
     }
-    if (line.target != SAVER_FULL_SCREEN &&
-        !prepare_embedding(line.target == SAVER_ON_ROOT, line.window_id))
-        return 1;
     install_termination_handlers();
     saver_mode = 1;
     int status = run_program();

@@ -5,11 +5,7 @@
 #include <csignal>
 #include <ctime>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
+#include "app/platform.h"
 
 // The finaliser of the SplitMix64 generator: every input bit affects every
 // output bit.
@@ -33,38 +29,14 @@ unsigned mix_seed(unsigned long long wall_seconds, unsigned long long fine_clock
 unsigned process_seed() {
     unsigned long long fine =
         (unsigned long long)std::chrono::high_resolution_clock::now().time_since_epoch().count();
-#ifdef _WIN32
-    unsigned long long pid = (unsigned long long)_getpid();
-#else
-    unsigned long long pid = (unsigned long long)getpid();
-#endif
-    return mix_seed((unsigned long long)std::time(nullptr), fine, pid);
+    return mix_seed((unsigned long long)std::time(nullptr), fine, process_id());
 }
 
 static volatile std::sig_atomic_t caught_signal = 0;
 
 static void on_termination_signal(int number) { caught_signal = number; }
 
-#ifdef _WIN32
-
-void install_termination_handlers() {
-    std::signal(SIGTERM, on_termination_signal);
-    std::signal(SIGINT, on_termination_signal);
-}
-
-#else
-
-void install_termination_handlers() {
-    struct sigaction action = {};
-    action.sa_handler = on_termination_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-#endif
+void install_termination_handlers() { catch_termination_signals(on_termination_signal); }
 
 int termination_signal() { return caught_signal; }
 

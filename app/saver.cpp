@@ -1,7 +1,7 @@
 // Screensaver command line, input callbacks and the per-frame end checks.
 #include "app/saver.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <cctype>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/process.h"
-#include "app/x11_embed.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
 const char SAVER_INFO_TEXT[] =
@@ -91,6 +91,15 @@ saver_command_line parse_saver_command_line(int argc, const char *const *argv,
     }
     if (!root) {
         c.command = parse_saver_switch(argc > 1 ? argv[1] : nullptr);
+        if (c.command == SAVER_PREVIEW) {
+            // The window to draw the preview in: "/p:ID" or "/p ID". Without a
+            // usable number the preview has nowhere to go and the run ends.
+            const char *colon = std::strchr(argv[1], ':');
+            const char *number = colon ? colon + 1 : (argc > 2 ? argv[2] : nullptr);
+            if (parse_window_id(number, &c.window_id)) c.target = SAVER_IN_WINDOW;
+            else c.window_id = 0;
+            return c;
+        }
         if (c.command != SAVER_RUN || argc > 1 || !env_window) return c;
     }
     if (!env_window) {

@@ -19,7 +19,7 @@ enum saver_target { SAVER_FULL_SCREEN, SAVER_IN_WINDOW, SAVER_ON_ROOT };
 struct saver_command_line {
     saver_command command;
     saver_target  target;
-    unsigned long window_id;   // SAVER_IN_WINDOW
+    unsigned long window_id;   // SAVER_IN_WINDOW: X window id or HWND
     char          error[200];  // not empty: the one line to print before exiting 1
 };
 
@@ -31,7 +31,10 @@ bool parse_window_id(const char *text, unsigned long *id);
 // -root anywhere select a window (an id given on the command line wins; the
 // root options use XSCREENSAVER_WINDOW when it is set, as daemons set it);
 // without them the first argument is the one-letter switch, and a run with no
-// argument at all draws into XSCREENSAVER_WINDOW when that is set.
+// argument at all draws into XSCREENSAVER_WINDOW when that is set. A preview
+// switch with a window number ("/p ID" or "/p:ID", as Windows' Screen Saver
+// Settings passes it) selects that window; one without a usable number keeps
+// the full-screen target, which for a preview means nothing is shown.
 // `env_window` is the value of XSCREENSAVER_WINDOW (nullptr when unset).
 saver_command_line parse_saver_command_line(int argc, const char *const *argv,
                                             const char *env_window);

@@ -1,10 +1,10 @@
 // Black windows on the monitors the scene does not use.
 #include "app/saver_screens.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
+#include "app/embed.h"
 #include "app/saver.h"
-#include "app/x11_embed.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;

@@ -1,21 +1,15 @@
-// Settings record, key table, settings-file reading and safe writing.
+// Settings record, key table, and the settings file's text: reading it line
+// by line and formatting it whole (the file itself is opened and replaced by
+// the platform calls).
 #include "app/settings.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <io.h>
-#endif
+#include "app/platform.h"
 
 const settings_record default_settings = {
     35.0f,  40.0f, 50.0f, 140.0f, 50, 1.4f, 4.6f, 200.0f, 0.0f,
@@ -58,10 +52,10 @@ static_assert(sizeof SETTINGS_FIELDS / sizeof SETTINGS_FIELDS[0] == 17,
 static const char SETTINGS_HEADER[] = "# Tessaviron settings (auto-saved on exit)\n";
 
 std::string settings_path() {
-    const char *home = std::getenv("HOME");
-    if (!home || !*home) home = std::getenv("USERPROFILE");
-    if (!home || !*home) return ".tessaviron";
-    return std::string(home) + "/.tessaviron";
+    std::string home = environment_text("HOME");
+    if (home.empty()) home = environment_text("USERPROFILE");
+    if (home.empty()) return ".tessaviron";
+    return home + "/.tessaviron";
 }
 
 static float clamp_float(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -155,147 +149,12 @@ int format_settings(const settings_record *s, char *out, int out_size) {
     return length;
 }
 
-#ifndef _WIN32
-
-// Opens the settings file for reading only when it is a regular file (a link
-// to one counts). Opening without blocking keeps a FIFO from stalling start-up.
-static FILE *open_settings_for_reading(const char *path) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    int flags = fcntl(fd, F_GETFL);
-    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    FILE *f = fdopen(fd, "r");
-    if (!f) close(fd);
-    return f;
-}
-
-// Follows a chain of symbolic links to the path of the file finally named.
-static std::string resolve_links(std::string path) {
-    for (int hop = 0; hop < 40; hop++) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        char target[4096];
-        ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-        if (n < 0 || n >= (ssize_t)sizeof target - 1) return path;
-        target[n] = '\0';
-        if (target[0] == '/') {
-            path = target;
-        } else {
-            size_t slash = path.rfind('/');
-            path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
-        }
-    }
-    return path;
-}
-
-static bool write_all(int fd, const char *text, size_t length) {
-    while (length > 0) {
-        ssize_t n = write(fd, text, length);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        text += n;
-        length -= (size_t)n;
-    }
-    return true;
-}
-
-// Writes the text to a temporary file beside `target` and renames it over the
-// target, so the old file stays whole until the new one is. Returns false if
-// the temporary file cannot be made.
-static bool replace_file(const std::string &target, const char *text, size_t length,
-                         const struct stat *old) {
-    size_t slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string temp = dir + ".tessaviron.XXXXXX";
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0) return false;
-    mode_t mode;
-    if (old) {
-        mode = old->st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
-    bool ok = write_all(fd, text, length) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return true;
-}
-
-// The fallback for a directory where no temporary file can be made: rewrites
-// an existing regular file in place.
-static void rewrite_in_place(const std::string &target, const char *text, size_t length) {
-    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) == 0) {
-        write_all(fd, text, length);
-        fsync(fd);
-    }
-    close(fd);
-}
-
-// A file we may not write, or one with no write permission for anyone (root
-// could write it, but its owner has locked it), is left as it is.
-static bool file_is_writable(const std::string &path, const struct stat *st) {
-    if ((st->st_mode & 0222) == 0) return false;
-    return access(path.c_str(), W_OK) == 0;
-}
-
 void save_settings() {
     char text[1024];
     int length = format_settings(&settings, text, sizeof text);
     if (length <= 0 || length >= (int)sizeof text) return;
-    std::string target = resolve_links(settings_path());
-    struct stat st;
-    bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return;   // never write over a non-file
-    if (exists && !file_is_writable(target, &st)) return;
-    if (replace_file(target, text, (size_t)length, exists ? &st : nullptr)) return;
-    if (exists) rewrite_in_place(target, text, (size_t)length);
+    write_settings_file(settings_path().c_str(), text, (size_t)length);
 }
-
-#else  // _WIN32: no FIFOs or links to guard against; replace via a temp file.
-
-static FILE *open_settings_for_reading(const char *path) {
-    return std::fopen(path, "r");
-}
-
-void save_settings() {
-    char text[1024];
-    int length = format_settings(&settings, text, sizeof text);
-    if (length <= 0 || length >= (int)sizeof text) return;
-    std::string target = settings_path();
-    if (_access(target.c_str(), 0) == 0 && _access(target.c_str(), 2) != 0) return;  // read-only
-    std::string temp = target + ".new";
-    FILE *f = std::fopen(temp.c_str(), "wb");
-    if (f) {
-        bool ok = std::fwrite(text, 1, (size_t)length, f) == (size_t)length;
-        ok = std::fclose(f) == 0 && ok;
-        if (ok) {
-            std::remove(target.c_str());
-            if (std::rename(temp.c_str(), target.c_str()) == 0) return;
-        }
-        std::remove(temp.c_str());
-        return;
-    }
-    f = std::fopen(target.c_str(), "wb");
-    if (!f) return;
-    std::fwrite(text, 1, (size_t)length, f);
-    std::fclose(f);
-}
-
-#endif
 
 void read_settings_stream(settings_record *s, FILE *f) {
     char line[256];
@@ -311,23 +170,22 @@ bool load_settings_file(settings_record *s, const char *path) {
     return true;
 }
 
+// Hands the text to the line parser in the pieces fgets would return from a
+// file holding it: up to and including a newline, at most 255 characters.
 void load_settings_text(settings_record *s, const char *text, size_t length) {
-    if (length == 0) {  // an empty file: no lines, only the ranges
-        clamp_settings(s);
-        return;
+    char line[256];
+    size_t at = 0;
+    while (at < length) {
+        size_t n = 0;
+        while (n < sizeof line - 1 && at < length) {
+            char c = text[at++];
+            line[n++] = c;
+            if (c == '\n') break;
+        }
+        line[n] = '\0';
+        apply_settings_line(s, line);
     }
-#ifndef _WIN32
-    FILE *f = fmemopen(const_cast<char *>(text), length, "r");
-#else
-    FILE *f = std::tmpfile();
-    if (f) {
-        std::fwrite(text, 1, length, f);
-        std::rewind(f);
-    }
-#endif
-    if (!f) return;
-    read_settings_stream(s, f);
-    std::fclose(f);
+    clamp_settings(s);
 }
 
 void load_settings() { load_settings_file(&settings, settings_path().c_str()); }

@@ -29,8 +29,7 @@
 //                   rest (time 0, the clocks at a fixed time, no panel or
 //                   readout) and write it to F as a PPM, to compare the
 //                   pictures of two builds
-#include <GL/gl.h>
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <algorithm>
 #include <cstdio>

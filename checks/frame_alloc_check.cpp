@@ -9,7 +9,7 @@
 // program's allocations must be none.
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <atomic>
 #include <cstddef>

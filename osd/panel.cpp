@@ -3,8 +3,7 @@
 // stroke font over the finished frame.
 #include "osd/panel.h"
 
-#include <GL/gl.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The stroke font's glyph table and the layout and drawing of text with it.
 #include "osd/stroke_font.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 // Longest glyph ("8": sixteen points and the end byte).
 constexpr int MAX_GLYPH_BYTES = 33;

@@ -5,7 +5,7 @@
 // software rasteriser every pass is a full hand-off to its threads and back,
 // which is most of the chain's cost (far more than its quads) and grows with
 // the load of the machine.
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include "render/gl_entry_points.h"
 #include "render/glow.h"

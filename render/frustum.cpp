@@ -2,7 +2,7 @@
 // the per-body test with a margin that covers every shape's extent.
 #include "render/frustum.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cmath>
 

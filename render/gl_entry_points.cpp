@@ -1,7 +1,7 @@
 // Start-up lookup of the framebuffer- and buffer-object entry points.
 #include "render/gl_entry_points.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 gl_entry_points_record gl_ext = {};
 

@@ -2,7 +2,7 @@
 // null when the implementation does not offer it.
 #pragma once
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 // of the frame into a texture and the textured unit quad.
 #include "render/glow.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include "app/app_state.h"
 #include "render/gl_entry_points.h"

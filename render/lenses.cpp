@@ -3,7 +3,7 @@
 // followed by its rim and, for the balls, sheen and highlights.
 #include "render/lenses.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // width, with a colour per vertex, for a draw per width.
 #include "render/line_replay.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // with its prism overlay, and draw_edges.
 #include "render/wireframe.h"
 
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cstring>
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "app/platform.h"
 #include "shapes/shape_names.h"
 
 static const double TWO_PI  = 6.283185307179586;
@@ -79,18 +80,10 @@ void build_clock_shapes(int hour, int minute, int second) {
 }
 
 void update_clock_shapes() {
-    std::time_t now = std::time(nullptr);
-    // The reentrant form: plain localtime re-reads the time-zone setting on
-    // every call, which allocates, and this runs every frame.
-    std::tm broken_down;
-#ifdef _WIN32
-    const std::tm *local = localtime_s(&broken_down, &now) == 0 ? &broken_down : nullptr;
-#else
-    const std::tm *local = localtime_r(&now, &broken_down);
-#endif
+    std::tm local;
     // A clock that cannot be read shows midnight.
-    if (local) build_clock_shapes(local->tm_hour, local->tm_min, local->tm_sec);
-    else       build_clock_shapes(0, 0, 0);
+    if (local_time_now(&local)) build_clock_shapes(local.tm_hour, local.tm_min, local.tm_sec);
+    else                        build_clock_shapes(0, 0, 0);
 }
 
 void reserve_clock_shapes() {

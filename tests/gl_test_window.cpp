@@ -1,7 +1,7 @@
 // The shared window of the GL tests.
 #include "gl_test_window.h"
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <cstdlib>
 

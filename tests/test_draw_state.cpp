@@ -7,8 +7,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cstdlib>
 #include <vector>

@@ -8,8 +8,7 @@
 
 #include "gl_test_window.h"
 
-#include <GLFW/glfw3.h>
-#include <GL/glu.h>
+#include "render/gl_headers.h"
 
 #include <cmath>
 #include <cstdlib>

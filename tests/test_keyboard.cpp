@@ -3,7 +3,7 @@
 // steps on the shown body count, the switches and the key help text.
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 
 #include <cstring>
 

@@ -2,8 +2,7 @@
 // and, under X, that both draw where expected and leave the GL state as found.
 #include <gtest/gtest.h>
 
-#include <GLFW/glfw3.h>
-#include <GL/gl.h>
+#include "render/gl_headers.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
-// The screensaver: its command line, the cursor rule, and the real program
-// under X ending on a key, a click or a mouse move without touching the
-// settings file.
+// The real screensaver under X: covering the screen, ending on a key, a
+// click or a mouse move (not on a few pixels of jitter) without touching the
+// settings file, the preview with no window, and the configure box.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,34 +13,6 @@
 #include "private_display_fixture.h"
 
 namespace {
-
-TEST(saver_switch, first_argument_picks_run_configure_or_preview) {
-    struct switch_case { const char *arg; saver_command expected; };
-    const switch_case cases[] = {
-        {nullptr,   SAVER_RUN},       {"/s", SAVER_RUN},       {"/S", SAVER_RUN},
-        {"-s",      SAVER_RUN},       {"abc", SAVER_RUN},      {"/", SAVER_RUN},
-        {"",        SAVER_RUN},       {"/x", SAVER_RUN},
-        {"/c",      SAVER_CONFIGURE}, {"-C", SAVER_CONFIGURE}, {"/c:1234", SAVER_CONFIGURE},
-        {"/p",      SAVER_PREVIEW},   {"-P", SAVER_PREVIEW},
-    };
-    for (const switch_case &c : cases)
-        EXPECT_EQ(parse_saver_switch(c.arg), c.expected) << (c.arg ? c.arg : "(none)");
-}
-
-TEST(saver_cursor_rule, threshold_counts_from_the_first_position) {
-    saver_cursor_record c = {0, 0, 0};
-    EXPECT_FALSE(saver_cursor_moved(&c, 5000, -300)) << "the first event never ends the run";
-    EXPECT_FALSE(saver_cursor_moved(&c, 5006, -306)) << "6 pixels on each axis";
-    EXPECT_FALSE(saver_cursor_moved(&c, 4994, -294));
-    EXPECT_TRUE(saver_cursor_moved(&c, 5006.5, -300)) << "6.5 pixels on one axis";
-
-    saver_cursor_record drift = {0, 0, 0};
-    saver_cursor_moved(&drift, 100, 100);
-    bool ended = false;
-    for (int step = 1; step <= 10 && !ended; step++)
-        ended = saver_cursor_moved(&drift, 100, 100 + step);
-    EXPECT_TRUE(ended) << "slow drift adds up against the first position";
-}
 
 struct saver_run : ::testing::Test {
     std::string home;

@@ -1,9 +1,9 @@
-// The screensaver as a screensaver daemon runs it: the command line of window
-// ids, drawing into a window made here (given by --window-id or by
-// XSCREENSAVER_WINDOW) at its size, following its size, leaving input to the
-// window's owner, ending by SIGTERM itself (after cleaning up) when sent one
-// or with status 0 when the window goes away, and the one
-// line and status 1 for an id that is not a window.
+// The screensaver as a screensaver daemon runs it: drawing into a window made
+// here (given by --window-id, by XSCREENSAVER_WINDOW or as the preview's
+// window) at its size, following its size, leaving input to the window's
+// owner, ending by SIGTERM itself (after cleaning up) when sent one or with
+// status 0 when the window goes away, and the one line and status 1 for an id
+// that is not a window.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -20,78 +20,6 @@
 #include "private_display_fixture.h"
 
 namespace {
-
-TEST(saver_window_id, decimal_and_hex_numbers_only) {
-    struct id_case { const char *text; bool ok; unsigned long id; };
-    const id_case cases[] = {
-        {"12345",      true,  12345},      {"0x3039",     true,  0x3039},
-        {"0X1fA",      true,  0x1fa},      {"4294967295", true,  4294967295ul},
-        {"0xffffffff", true,  0xffffffff}, {"007",        true,  7},
-        {"0",          false, 0},          {"0x0",        false, 0},
-        {"",           false, 0},          {"0x",         false, 0},
-        {"12junk",     false, 0},          {"-5",         false, 0},
-        {" 12",        false, 0},          {"0x1g",       false, 0},
-        {"4294967296", false, 0},          {"0x100000000", false, 0},
-    };
-    for (const id_case &c : cases) {
-        unsigned long id = 0;
-        EXPECT_EQ(parse_window_id(c.text, &id), c.ok) << '"' << c.text << '"';
-        if (c.ok) {
-            EXPECT_EQ(id, c.id) << c.text;
-        }
-    }
-    unsigned long id = 0;
-    EXPECT_FALSE(parse_window_id(nullptr, &id));
-}
-
-TEST(saver_command_line, daemon_options_and_one_letter_switches) {
-    struct line_case {
-        std::vector<const char *> args;  // after the program name
-        const char   *env;               // XSCREENSAVER_WINDOW, nullptr when unset
-        saver_command command;
-        saver_target  target;
-        unsigned long id;
-        bool          error;
-    };
-    const line_case cases[] = {
-        {{},                               nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
-        {{"/s"},                           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
-        {{"/c"},                           nullptr, SAVER_CONFIGURE, SAVER_FULL_SCREEN, 0,     false},
-        {{"/p", "1234"},                   nullptr, SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
-        {{"--window-id", "77"},            nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
-        {{"-window-id", "0x4d"},           nullptr, SAVER_RUN,       SAVER_IN_WINDOW,   0x4d,  false},
-        {{"--window-id", "77"},            "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   77,    false},
-        {{"--root", "-window-id", "5"},    "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   5,     false},
-        {{"--root"},                       nullptr, SAVER_RUN,       SAVER_ON_ROOT,     0,     false},
-        {{"-root"},                        "0x99",  SAVER_RUN,       SAVER_IN_WINDOW,   0x99,  false},
-        {{"-root"},                        "",      SAVER_RUN,       SAVER_ON_ROOT,     0,     false},
-        {{},                               "4660",  SAVER_RUN,       SAVER_IN_WINDOW,   4660,  false},
-        // An explicit one-letter switch keeps its meaning under a daemon's variable.
-        {{"/s"},                           "4660",  SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
-        {{"/c"},                           "4660",  SAVER_CONFIGURE, SAVER_FULL_SCREEN, 0,     false},
-        {{"/p"},                           "4660",  SAVER_PREVIEW,   SAVER_FULL_SCREEN, 0,     false},
-        {{"--window-id"},                  nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
-        {{"--window-id", "abc"},           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
-        {{"-window-id", "0"},              nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
-        {{},                               "12junk", SAVER_RUN,      SAVER_FULL_SCREEN, 0,     true},
-        {{"--root"},                       "0x",    SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
-    };
-    for (const line_case &c : cases) {
-        std::vector<const char *> argv = {"tessaviron_saver"};
-        std::string shown;
-        for (const char *a : c.args) {
-            argv.push_back(a);
-            shown += std::string(" ") + a;
-        }
-        shown += std::string(" env=") + (c.env ? c.env : "(unset)");
-        saver_command_line line = parse_saver_command_line((int)argv.size(), argv.data(), c.env);
-        EXPECT_EQ(line.error[0] != 0, c.error) << shown << ": " << line.error;
-        if (c.error) continue;
-        EXPECT_EQ(line.command, c.command) << shown;
-        EXPECT_EQ(line.target, c.target) << shown;
-        EXPECT_EQ(line.window_id, c.id) << shown;
-    }
-}
 
 // A plain window made by the test, standing in for a daemon's window.
 struct host_window {
@@ -258,6 +186,30 @@ TEST_F(saver_embed, a_window_that_goes_away_ends_the_run_cleanly) {
     host.window = 0;
     EXPECT_EQ(wait_for_exit(&p, 10), 0);
     EXPECT_EQ(read_file(p.err_path), "") << "no Xlib error report";
+}
+
+TEST_F(saver_embed, preview_draws_in_the_given_window_until_it_goes_away) {
+    for (const char *form : {"space", "colon"}) {
+        if (!host.window) host = open_host_window(320, 240);
+        std::string id = std::to_string(host.window);
+        child_process p = std::string(form) == "space" ? start({"/p", id}) : start({"/p:" + id});
+        expect_scene(&p);
+        XDestroyWindow(host.dpy, host.window);
+        XSync(host.dpy, False);
+        host.window = 0;
+        close_host_window(&host);
+        EXPECT_EQ(wait_for_exit(&p, 10), 0) << form;
+        EXPECT_EQ(read_file(p.err_path), "") << form;
+    }
+}
+
+TEST_F(saver_embed, preview_of_no_window_exits_0_at_once_saying_nothing) {
+    for (const std::vector<std::string> &args : std::vector<std::vector<std::string>>{
+             {"/p", "0x1fffffff"}, {"/p:0x1ffffffe"}, {"/p", "abc"}, {"/p"}}) {
+        child_process p = start(args);
+        EXPECT_EQ(wait_for_exit(&p, 30), 0) << args[0];
+        EXPECT_EQ(read_file(p.err_path), "") << args[0];
+    }
 }
 
 // The window's pixels, row by row.

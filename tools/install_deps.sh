@@ -1,10 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing Tessaviron need,
 # when some are missing. Uses apt-get as root, or through sudo.
-# Usage: tools/install_deps.sh [build|test]
+# Usage: tools/install_deps.sh [build|test|windows]
 set -e
 packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev"
-if [ "${1:-build}" = test ]; then
+if [ "${1:-build}" = windows ]; then
+    # The Windows cross-build (tools/build_windows.sh): the mingw-w64 compiler,
+    # dpkg-dev to unpack GLFW's source, GoogleTest's source, zip and nsis for
+    # the zip and the installer, and for the tests under Wine: wine64, Xvfb,
+    # xdotool, ImageMagick, unzip.
+    packages="cmake g++-mingw-w64-x86-64-posix mingw-w64 dpkg-dev googletest zip unzip nsis"
+    packages="$packages wine wine64 xvfb xauth xdotool x11-utils imagemagick"
+elif [ "${1:-build}" = test ]; then
     # clang builds the fuzz target and the sanitizer suite; desktop-file-utils,
     # appstream and libxml2-utils validate the data files;
     # Xorg with the dummy driver and xrandr give the two-monitor test its screens.

@@ -3,21 +3,23 @@
 # suite in stages: the plain build, then a clang build with AddressSanitizer
 # and UndefinedBehaviorSanitizer, which adds a short run of the settings fuzz
 # target from its committed corpus and a short input soak of both programs
-# (tools/fuzz_settings.sh and tools/soak.sh give the long forms). Tests run
-# side by side (ctest -j); those that share the display take it in turn.
-# Brings up a virtual X server when no display is set. Prints the time of
-# each stage.
-# Usage: tools/run_tests.sh [--plain | --sanitize] [ctest arguments]
+# (tools/fuzz_settings.sh and tools/soak.sh give the long forms), then the
+# Windows build under Wine (tools/test_windows.sh). Tests run side by side
+# (ctest -j); those that share the display take it in turn. Brings up a
+# virtual X server when no display is set. Prints the time of each stage.
+# Usage: tools/run_tests.sh [--plain | --sanitize | --windows] [ctest arguments]
+# (ctest arguments go to the plain and sanitizer stages)
 #
 # A stage is a name in `stages` with a build_<name> and a test_<name>
 # function; all builds run first, then all tests, each test stage on the
 # display set here.
 set -e
 cd "$(dirname "$0")/.."
-stages="plain sanitize"
+stages="plain sanitize windows"
 case "${1:-}" in
 --plain) stages=plain; shift ;;
 --sanitize) stages=sanitize; shift ;;
+--windows) stages=windows; shift ;;
 esac
 cores=$(nproc)
 # Many tests wait on X or on a program they started, so one more test than
@@ -39,6 +41,13 @@ build_sanitize() {
 }
 test_sanitize() {
     ctest --test-dir build-sanitize --output-on-failure -j"$test_jobs" "$@"
+}
+
+build_windows() {
+    sh tools/build_windows.sh --tests build-windows
+}
+test_windows() {
+    sh tools/test_windows.sh build-windows
 }
 
 timings=""

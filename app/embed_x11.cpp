@@ -3,15 +3,9 @@
 // context and becomes a child of the given window: whatever visual the daemon
 // chose for its window, the context is GLFW's as in every other run. Also the
 // end of either program when the X connection is lost.
-#include "app/x11_embed.h"
+#include "app/embed.h"
 
-#include <cstdio>
-
-embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
-
-#if defined(__unix__) && !defined(__APPLE__)
-
-#include <GLFW/glfw3.h>
+#include "render/gl_headers.h"
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
 #include <X11/Xlib.h>
@@ -19,6 +13,8 @@ embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 #include <unistd.h>
 
 #include "app/frame.h"
+
+embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
 // Errors on the given window or on ours mean it has gone away; every other
 // error is ignored rather than ending the process as Xlib's default does.
@@ -58,6 +54,7 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
         return true;
     }
     Window id = on_root ? DefaultRootWindow(dpy) : (Window)window_id;
+    embed_target.parent = id;
     check_failed = 0;
     XErrorHandler previous = XSetErrorHandler(on_check_error);
     XWindowAttributes a;
@@ -65,13 +62,9 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
     XSync(dpy, False);
     XSetErrorHandler(previous);
     XCloseDisplay(dpy);
-    if (!found || check_failed) {
-        std::fprintf(stderr, "tessaviron_saver: no window with id 0x%lx\n", (unsigned long)id);
-        return false;
-    }
+    if (!found || check_failed) return false;
     embed_target.active = 1;
     embed_target.on_root = on_root;
-    embed_target.parent = id;
     return true;
 }
 
@@ -137,19 +130,3 @@ void paint_window_black(GLFWwindow *window) {
     XFlush(dpy);
 }
 
-#else
-
-bool prepare_embedding(int, unsigned long) {
-    std::fprintf(stderr, "tessaviron_saver: drawing into a given window needs X11\n");
-    return false;
-}
-
-GLFWwindow *create_embedded_window(const char *) { return nullptr; }
-
-void follow_embedding_parent() {}
-
-void watch_x_connection() {}
-
-void paint_window_black(GLFWwindow *) {}
-
-#endif

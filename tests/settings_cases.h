@@ -1,0 +1,51 @@
+// The table of settings-file texts and the value one field must load as:
+// the range rules, line parsing and both line ends. Each build reads them
+// through its own file calls (tests/test_settings.cpp on POSIX,
+// tests/windows/test_settings_win32.cpp on Windows).
+#pragma once
+
+#include <cfloat>
+
+#include "app/settings.h"
+
+struct load_case {
+    const char *text;
+    const char *what;
+    float settings_record::*float_field;
+    int settings_record::*int_field;
+    double expected;
+};
+
+inline const load_case LOAD_CASES[] = {
+    {"speed=150\n",                 "speed clamped up",     &settings_record::speed, nullptr, 100},
+    {"speed=-250\n",                "speed clamped down",   &settings_record::speed, nullptr, -100},
+    {"render_dist=10\n",            "render_dist low",      &settings_record::render_dist, nullptr, 40},
+    {"render_dist=abc\n",           "text reads as 0",      &settings_record::render_dist, nullptr, 40},
+    {"render_dist=nan\n",           "NaN line ignored",     &settings_record::render_dist, nullptr, 140},
+    {"render_dist=1e999\n",         "infinity clamped",     &settings_record::render_dist, nullptr, 1520},
+    {"size_min=1e999\n",            "no infinite size",     &settings_record::size_min, nullptr, FLT_MAX},
+    {"hue=-30\n",                   "hue wraps negative",   &settings_record::hue, nullptr, 330},
+    {"hue=725\n",                   "hue wraps past 360",   &settings_record::hue, nullptr, 5},
+    {"size_min=0.1\nsize_max=0.2\n","size_min raised",      &settings_record::size_min, nullptr, 0.4},
+    {"size_min=0.1\nsize_max=0.2\n","size_max follows",     &settings_record::size_max, nullptr, 0.4},
+    {"size_min=60\n",               "size_min unbounded",   &settings_record::size_min, nullptr, 60},
+    {"size_min=60\n",               "size_max stays at 54", &settings_record::size_max, nullptr, 54},
+    {"size_min=2\nsize_max=99\n",   "size_max at most 54",  &settings_record::size_max, nullptr, 54},
+    {"fullscreen=2\n",              "flag from 2",          nullptr, &settings_record::fullscreen, 1},
+    {"multicolor=-1\n",             "flag from -1",         nullptr, &settings_record::multicolor, 1},
+    {"density=3.9\n",               "int truncates",        nullptr, &settings_record::density, 3},
+    {"density=-0.5\n",              "truncates then clamp", nullptr, &settings_record::density, 1},
+    {"density=99999999999\n",       "beyond int range",     nullptr, &settings_record::density, 7200},
+    {"mag_count=-5\n",              "lens count clamp",     nullptr, &settings_record::mag_count, 0},
+    {"glass_count=5000\n",          "lens count clamp",     nullptr, &settings_record::glass_count, 1000},
+    {"#speed=90\n",                 "comment line",         &settings_record::speed, nullptr, 35},
+    {"speed =90\n",                 "blank in key",         &settings_record::speed, nullptr, 35},
+    {"Speed=90\n",                  "key case matters",     &settings_record::speed, nullptr, 35},
+    {"speed90\n",                   "no equals sign",       &settings_record::speed, nullptr, 35},
+    {"speed=10\nspeed=20\n",        "last value wins",      &settings_record::speed, nullptr, 20},
+    {"speed=  12.5xyz\n",           "blanks and tail",      &settings_record::speed, nullptr, 12.5},
+    {"speed=12\r\ntumble=7\r\n",    "CRLF lines",           &settings_record::tumble, nullptr, 7},
+    {"speed=12\r\ntumble=7\r\n",    "CRLF first line",      &settings_record::speed, nullptr, 12},
+    {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::glow, nullptr, 0},
+    {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::flicker, nullptr, 100},
+};
