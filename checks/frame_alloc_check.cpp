@@ -4,7 +4,7 @@
 // first frame outside the C and C++ run-time libraries. When that frame is in
 // this executable (the program's code is linked in statically) the call is the
 // program's; when it is in a shared library (GL driver, X, GLFW, the JIT) or
-// on another thread, it is not. Several hundred frames are drawn after
+// on another thread, it is not. About two hundred frames are drawn after
 // start-up under changing settings, window sizes and every mapped key; the
 // program's allocations must be none.
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "app/frame.h"
 #include "app/keyboard.h"
 #include "app/settings.h"
+#include "tests/e2e_util.h"
 
 extern "C" {
 void *__libc_malloc(size_t size);
@@ -272,20 +273,33 @@ void looks_paused() {
     settings.render_dist = 40;
 }
 
+// Each frame moves the clock on by two refresh periods: the software GL driver
+// takes 10 to 50 ms a frame here, the counting itself next to nothing, so the
+// phases span the same time (and whatever happens once a second) with half
+// the frames. The keys phase presses one key a frame, every key once.
+const double FRAME_STEP = 2.0 / 60.0;
 const frame_phase PHASES[] = {
-    {"defaults",    80, 1100, 760, false, looks_default},
-    {"lenses",      80, 1100, 760, false, looks_lenses},
-    {"legacy glow", 60,  640, 480, false, looks_legacy_glow},
-    {"crowded",     40, 1100, 760, false, looks_crowded},
-    {"paused",      40,  320, 200, false, looks_paused},
-    {"keys",        80, 1100, 760, true,  looks_default},
+    {"defaults",    40, 1100, 760, false, looks_default},
+    {"lenses",      40, 1100, 760, false, looks_lenses},
+    {"legacy glow", 30,  640, 480, false, looks_legacy_glow},
+    {"crowded",     20, 1100, 760, false, looks_crowded},
+    {"paused",      20,  320, 200, false, looks_paused},
+    {"keys",        48, 1100, 760, true,  looks_default},
 };
 
-TEST(frame_allocations, none_by_the_program_in_the_frame_loop) {
+// An X server of its own when Xvfb is there, so that the program's window
+// covers no other test's window under ctest -j.
+struct frame_allocations : ::testing::Test {
+    private_display own_display;
+    void TearDown() override { stop_private_display(&own_display); }
+};
+
+TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
     char home[] = "/tmp/tessaviron-test-XXXXXX";
     ASSERT_TRUE(mkdtemp(home));
+    start_private_display(home, &own_display);
     setenv("HOME", home, 1);
     unsetenv("USERPROFILE");
 
@@ -323,7 +337,7 @@ TEST(frame_allocations, none_by_the_program_in_the_frame_loop) {
                 on_key(app_window, MAPPED_KEYS[key], 0, GLFW_RELEASE, 0);
                 key++;
             }
-            now += 1.0 / 60.0;
+            now += FRAME_STEP;
             run_frame(now);
             frames++;
         }

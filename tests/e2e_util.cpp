@@ -12,7 +12,6 @@
 #include <fstream>
 #include <signal.h>
 #include <sstream>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,7 +56,7 @@ void sleep_seconds(double s) {
     nanosleep(&ts, nullptr);
 }
 
-static double monotonic_seconds() {
+double monotonic_seconds() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (double)ts.tv_sec + ts.tv_nsec * 1e-9;
@@ -97,15 +96,22 @@ child_process start_program(const std::string &path, const std::vector<std::stri
 }
 
 int wait_for_exit_or_running(child_process *p, double limit_s) {
+    if (p->pid <= 0) return p->exit_status;
     double end = monotonic_seconds() + limit_s;
     for (;;) {
         int status = 0;
         pid_t r = waitpid(p->pid, &status, WNOHANG);
         if (r == p->pid) {
             p->pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            p->exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            p->end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            return p->exit_status;
         }
-        if (r < 0 && errno != EINTR) return -1;
+        if (r < 0 && errno != EINTR) {
+            p->pid = -1;
+            p->exit_status = -1;
+            return -1;
+        }
         if (monotonic_seconds() > end) return -2;
         sleep_seconds(0.05);
     }
@@ -117,8 +123,54 @@ int wait_for_exit(child_process *p, double limit_s) {
         kill(p->pid, SIGKILL);
         waitpid(p->pid, nullptr, 0);
         p->pid = -1;
+        p->exit_status = -1;
+        p->end_signal = SIGKILL;
     }
     return status;
+}
+
+bool still_running(child_process *p) { return wait_for_exit_or_running(p, 0) == -2; }
+
+std::string exit_note(const child_process &p) {
+    if (p.pid > 0) return "the program is still running";
+    std::string how = p.exit_status == -1 ? "on signal " + std::to_string(p.end_signal)
+                                          : "with status " + std::to_string(p.exit_status);
+    return "the program ended " + how + "; its standard error:\n" + read_file(p.err_path);
+}
+
+std::string wait_note(wait_outcome outcome, const child_process &p, const std::string &what) {
+    if (outcome == WAIT_PROGRAM_ENDED) return what + ": " + exit_note(p);
+    if (outcome == WAIT_TIMED_OUT) return what + ": timed out";
+    return "";
+}
+
+// The process id written in the lock file of display `number`, or -1.
+static long lock_file_pid(int number) {
+    std::string text = read_file("/tmp/.X" + std::to_string(number) + "-lock");
+    return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
+}
+
+std::string start_private_x_server(const std::string &path, const std::vector<std::string> &args,
+                                   const std::string &out_dir, int first, int count,
+                                   child_process *server) {
+    for (int n = first; n < first + count; ++n) {
+        std::string num = std::to_string(n), name = ":" + num;
+        if (access(("/tmp/.X" + num + "-lock").c_str(), F_OK) == 0) continue;
+        if (access(("/tmp/.X11-unix/X" + num).c_str(), F_OK) == 0) continue;
+        std::vector<std::string> all = {name};
+        all.insert(all.end(), args.begin(), args.end());
+        *server = start_program(path, all, {}, out_dir);
+        // Connecting alone could reach another server that won the number.
+        auto holds_number = [&] {
+            if (lock_file_pid(n) != (long)server->pid) return false;
+            Display *dpy = XOpenDisplay(name.c_str());
+            if (dpy) XCloseDisplay(dpy);
+            return dpy != nullptr;
+        };
+        if (wait_while_running(server, 30, holds_number) == WAIT_MET && still_running(server)) return name;
+        wait_for_exit(server, 0);
+    }
+    return "";
 }
 
 std::string run_capture(const std::string &command) {
@@ -131,19 +183,78 @@ std::string run_capture(const std::string &command) {
     return out;
 }
 
-unsigned long find_program_window(pid_t pid, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    while (monotonic_seconds() < end) {
-        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(pid) +
-                                      " --name '^Tessaviron$' 2>/dev/null");
-        unsigned long id = std::strtoul(out.c_str(), nullptr, 10);
-        if (id) return id;
-        sleep_seconds(0.1);
-    }
-    return 0;
+bool start_private_display(const std::string &out_dir, private_display *d) {
+    std::string xvfb = run_capture("command -v Xvfb");
+    while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
+    if (xvfb.empty()) return false;
+    // Without -noreset the server resets whenever its last client leaves
+    // (after each xdotool call) and drops a connection that arrives meanwhile.
+    std::string name = start_private_x_server(
+        xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, out_dir,
+        200 + (int)(getpid() % 60) * 5, 40, &d->server);
+    if (name.empty()) return false;
+    const char *previous = std::getenv("DISPLAY");
+    d->previous = previous ? previous : "";
+    setenv("DISPLAY", name.c_str(), 1);
+    return true;
 }
 
-window_box window_geometry(unsigned long window) {
+void stop_private_display(private_display *d) {
+    if (d->server.pid <= 0) return;
+    kill(d->server.pid, SIGTERM);   // lets it remove its lock file
+    wait_for_exit(&d->server, 10);
+    if (d->previous.empty()) unsetenv("DISPLAY");
+    else setenv("DISPLAY", d->previous.c_str(), 1);
+}
+
+unsigned long find_program_window(child_process *p, double limit_s) {
+    unsigned long id = 0;
+    auto shown = [&] {
+        if (p->pid <= 0) return false;
+        std::string out = run_capture("xdotool search --all --onlyvisible --pid " + std::to_string(p->pid) +
+                                      " --name '^Tessaviron$' 2>/dev/null");
+        id = std::strtoul(out.c_str(), nullptr, 10);
+        return id != 0;
+    };
+    if (p->pid <= 0 || wait_while_running(p, limit_s, shown) != WAIT_MET) return 0;
+    return id;
+}
+
+std::string no_window_note(const child_process &p) {
+    if (p.pid > 0) return "no window titled Tessaviron showed up in time";
+    return "no window titled Tessaviron: " + exit_note(p);
+}
+
+static int ignore_x_error(Display *, XErrorEvent *) { return 0; }
+
+int lit_pixels(unsigned long window) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return 0;
+    // A window that is unmapped or already gone counts nothing instead of
+    // ending the test on Xlib's error.
+    XErrorHandler previous = XSetErrorHandler(ignore_x_error);
+    int lit = 0;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, (Window)window, &a) && a.map_state == IsViewable) {
+        XImage *image = XGetImage(dpy, (Window)window, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        for (int y = 0; image && y < a.height; y++)
+            for (int x = 0; x < a.width; x++) {
+                unsigned long p = XGetPixel(image, x, y);
+                if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
+            }
+        if (image) XDestroyImage(image);
+    }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(dpy);
+    return lit;
+}
+
+wait_outcome wait_for_drawn_frames(child_process *p, unsigned long window, double limit_s) {
+    return wait_while_running(p, limit_s, [&] { return lit_pixels(window) > 30; });
+}
+
+window_box window_box_of(unsigned long window) {
     window_box box = {0, 0, 0, 0};
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return box;
@@ -203,87 +314,9 @@ void request_close(unsigned long window) {
 }
 
 int wait_for_signal(child_process *p, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    siginfo_t info;
-    for (;;) {
-        // Looks at how it ended without reaping it; wait_for_exit reaps it.
-        info.si_pid = 0;
-        if (waitid(P_PID, (id_t)p->pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == p->pid)
-            break;
-        if (monotonic_seconds() > end) {
-            wait_for_exit(p, 0);
-            return -2;
-        }
-        sleep_seconds(0.05);
+    if (wait_for_exit_or_running(p, limit_s) == -2) {
+        wait_for_exit(p, 0);
+        return -2;
     }
-    wait_for_exit(p, 0);
-    return info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED ? info.si_status : 0;
-}
-
-int lit_pixels(unsigned long window) {
-    Display *dpy = XOpenDisplay(nullptr);
-    if (!dpy) return 0;
-    int lit = 0;
-    XWindowAttributes a;
-    XImage *image = XGetWindowAttributes(dpy, (Window)window, &a)
-                        ? XGetImage(dpy, (Window)window, 0, 0, a.width, a.height, AllPlanes, ZPixmap)
-                        : nullptr;
-    if (image) {
-        for (int y = 0; y < a.height; y++)
-            for (int x = 0; x < a.width; x++) {
-                unsigned long p = XGetPixel(image, x, y);
-                if (((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40) lit++;
-            }
-        XDestroyImage(image);
-    }
-    XCloseDisplay(dpy);
-    return lit;
-}
-
-bool wait_for_drawn_frames(unsigned long window, double limit_s) {
-    double end = monotonic_seconds() + limit_s;
-    while (monotonic_seconds() < end) {
-        if (lit_pixels(window) > 30) return true;
-        sleep_seconds(0.2);
-    }
-    return false;
-}
-
-bool start_private_display(const std::string &out_dir, private_display *d) {
-    if (const char *shared = std::getenv("DISPLAY")) d->previous = shared;
-    child_process *server = &d->server;
-    std::string xvfb = run_capture("command -v Xvfb");
-    while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
-    if (xvfb.empty()) return false;
-    int first = 200 + (int)(getpid() % 300);
-    for (int n = first; n < first + 40; ++n) {
-        std::string num = std::to_string(n), name = ":" + num;
-        struct stat st;
-        if (stat(("/tmp/.X" + num + "-lock").c_str(), &st) == 0) continue;
-        if (stat(("/tmp/.X11-unix/X" + num).c_str(), &st) == 0) continue;
-        *server = start_program(xvfb, {name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                       "-noreset"},
-                                {}, out_dir);
-        for (int i = 0; i < 100 && wait_for_exit_or_running(server, 0) == -2; ++i) {
-            Display *dpy = XOpenDisplay(name.c_str());
-            if (dpy) {
-                XCloseDisplay(dpy);
-                sleep_seconds(0.2);   // a server that lost the number to another one ends now
-                if (wait_for_exit_or_running(server, 0) != -2) break;
-                setenv("DISPLAY", name.c_str(), 1);
-                return true;
-            }
-            sleep_seconds(0.1);
-        }
-        if (server->pid > 0) wait_for_exit(server, 0);
-    }
-    return false;
-}
-
-void stop_private_display(private_display *d) {
-    if (d->server.pid > 0) {
-        kill(d->server.pid, SIGTERM);
-        wait_for_exit(&d->server, 10);
-    }
-    if (!d->previous.empty()) setenv("DISPLAY", d->previous.c_str(), 1);
+    return p->end_signal;
 }

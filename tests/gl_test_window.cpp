@@ -12,6 +12,10 @@ GLFWwindow *open_gl_test_window(int width, int height, const char *title) {
     if (!display || !*display || !glfwInit()) return nullptr;
     glfwWindowHint(GLFW_SAMPLES, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
+    // Never mapped: the tests read their own back buffer, and a window on the
+    // screen would cover the windows and take the input of the tests that
+    // run beside them on the same display.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(width, height, title, nullptr, nullptr);
     if (!window) {
         glfwTerminate();

@@ -27,8 +27,8 @@ struct app_run : ::testing::Test {
     // request) and returns the exit status.
     int run_and_close(bool with_escape, child_process *out = nullptr) {
         child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-        unsigned long w = find_program_window(p.pid, 60);
-        EXPECT_NE(w, 0u) << "no window titled Tessaviron";
+        unsigned long w = find_program_window(&p, 60);
+        EXPECT_NE(w, 0u) << no_window_note(p);
         if (!w) { wait_for_exit(&p, 0.1); return -3; }
         int status;
         if (with_escape) {
@@ -44,9 +44,9 @@ struct app_run : ::testing::Test {
 
 TEST_F(app_run, window_size_and_escape_saves_the_settings) {
     child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-    unsigned long w = find_program_window(p.pid, 60);
-    ASSERT_NE(w, 0u);
-    window_box box = window_geometry(w);
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
+    window_box box = window_box_of(w);
     EXPECT_EQ(box.width, 1100);
     EXPECT_EQ(box.height, 760);
     EXPECT_EQ(close_with_keys(&p, w, {"Escape"}, 60), 0);
@@ -91,8 +91,8 @@ TEST_F(app_run, read_only_file_is_not_saved) {
     write_file(settings_file(), text);
     ASSERT_EQ(chmod(settings_file().c_str(), 0444), 0);
     child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-    unsigned long w = find_program_window(p.pid, 60);
-    ASSERT_NE(w, 0u);
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
     EXPECT_EQ(close_with_keys(&p, w, {"o", "Escape"}, 60), 0);
     EXPECT_EQ(read_file(settings_file()), text);
     struct stat st;
@@ -112,8 +112,8 @@ TEST_F(app_run, full_disk_keeps_the_old_file_whole) {
     std::string fill = "dd if=/dev/zero of='" + disk + "/fill' bs=4k count=64 2>/dev/null";
     if (std::system(fill.c_str())) {}
     child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + disk, "USERPROFILE="}, home);
-    unsigned long w = find_program_window(p.pid, 60);
-    ASSERT_NE(w, 0u);
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
     EXPECT_EQ(close_with_keys(&p, w, {"Escape"}, 60), 0);
     EXPECT_EQ(read_file(disk + "/.tessaviron"), old_text);
     EXPECT_EQ(run_capture("ls -A '" + disk + "'"), ".tessaviron\nfill\n") << "no temporary left";

@@ -40,17 +40,13 @@ struct app_endings : private_display_fixture, ::testing::WithParamInterface<endi
 TEST_P(app_endings, keep_what_the_keys_set) {
     const ending_case &c = GetParam();
     app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-    unsigned long w = find_program_window(app.pid, 60);
-    ASSERT_NE(w, 0u) << "no window titled Tessaviron";
+    unsigned long w = find_program_window(&app, 60);
+    ASSERT_NE(w, 0u) << no_window_note(app);
     // Glow up three times, then full screen: once the window covers the
     // screen the app has taken the key presses before it too.
     run_capture("xdotool windowfocus --sync " + std::to_string(w) + " key --delay 30 o o o F11");
-    window_box box = window_geometry(w);
-    for (int i = 0; i < 600 && box.width != 1280; i++) {
-        sleep_seconds(0.1);
-        box = window_geometry(w);
-    }
-    ASSERT_EQ(box.width, 1280) << "F11 did not take the window full screen";
+    wait_outcome full = wait_while_running(&app, 60, [&] { return window_box_of(w).width == 1280; });
+    ASSERT_EQ(full, WAIT_MET) << wait_note(full, app, "F11 taking the window full screen");
 
     switch (c.how) {
     case BY_ESCAPE:

@@ -66,34 +66,52 @@ struct paced_window : ::testing::Test {
         view_flags.vsync = 1;
         frame_pacing = frame_pacing_record{0, 0, 1.0 / 60, nullptr, -1};
     }
-    // Frames per second of clear, swap and pace over `seconds`.
-    double frame_rate(int vsync, double seconds) {
+    // One frame as the program's loop runs it: clear, swap, pace, poll.
+    void frame() {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glfwSwapBuffers(window);
+        pace_frame(window);
+        glfwPollEvents();
+    }
+    void set_vsync(int vsync) {
         view_flags.vsync = vsync;
         glfwSwapInterval(vsync);
         frame_pacing.previous_end = 0;
-        int frames = 0;
-        double start = glfwGetTime();
-        while (glfwGetTime() - start < seconds) {
-            glClear(GL_COLOR_BUFFER_BIT);
-            glfwSwapBuffers(window);
-            pace_frame(window);
-            glfwPollEvents();
-            frames++;
-        }
-        return frames / (glfwGetTime() - start);
     }
 };
 
-TEST_F(paced_window, swap_interval_one_runs_at_about_the_refresh_rate) {
+// Paced frames can only come slower than the refresh on a busy machine, never
+// faster, so the paced run has a floor and no ceiling: each frame lasts at
+// least three quarters of a period (a frame that early is always paced;
+// the floor leaves a little for where the measured stretch starts). The
+// unpaced loop is then run for as long as the paced one took and must draw
+// far more frames; a stall of the machine during it is retried.
+TEST_F(paced_window, swap_interval_one_is_held_to_the_refresh_and_vsync_off_is_not) {
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
-    double rate = 1.0 / refresh_period(mode ? mode->refreshRate : 0);
-    double paced = frame_rate(1, 3.0);
-    // Wide margins: a shared machine may be slow, but must not run far faster.
-    EXPECT_LT(paced, rate * 1.3);
-    EXPECT_GT(paced, rate * 0.3);
-    double unpaced = frame_rate(0, 1.0);
-    EXPECT_GT(unpaced, paced * 1.5) << "with vsync off a tiny window runs far faster";
+    const double period = refresh_period(mode ? mode->refreshRate : 0);
+    const int paced_frames = 30;
+
+    set_vsync(1);
+    frame();  // the first frame has no previous end to measure from
+    double start = glfwGetTime();
+    for (int i = 0; i < paced_frames; i++) frame();
+    double paced_time = glfwGetTime() - start;
+    EXPECT_GE(paced_time, paced_frames * period * 0.7)
+        << paced_frames << " frames at swap interval 1 ran faster than the refresh";
+
+    set_vsync(0);
+    int best = 0;
+    for (int attempt = 0; attempt < 3 && best <= paced_frames * 2; attempt++) {
+        int frames = 0;
+        start = glfwGetTime();
+        while (glfwGetTime() - start < paced_time) {
+            frame();
+            frames++;
+        }
+        if (frames > best) best = frames;
+    }
+    EXPECT_GT(best, paced_frames * 2) << "with vsync off a tiny window runs far faster";
 }
 
 }  // namespace

@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -34,8 +31,8 @@ protected:
 
     void start_app() {
         app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-        window = find_program_window(app.pid, 60);
-        ASSERT_NE(window, 0u) << "no window titled Tessaviron";
+        window = find_program_window(&app, 60);
+        ASSERT_NE(window, 0u) << no_window_note(app);
     }
 
     // xdotool key names, typed into the app's window. Always through the
@@ -45,13 +42,16 @@ protected:
         run_capture("xdotool windowfocus --sync " + std::to_string(window) + " key --delay 30 " + names);
     }
 
-    // Polls the window until it has the size (a minute at most); returns its box.
+    // Polls the window until it has the size (a minute at most, and no
+    // longer than the app runs); returns its box.
     window_box wait_for_size(int width, int height) {
-        window_box b = window_geometry(window);
-        for (int i = 0; i < 600 && !(b.width == width && b.height == height); ++i) {
-            sleep_seconds(0.1);
-            b = window_geometry(window);
-        }
+        window_box b = {0, 0, 0, 0};
+        wait_outcome o = wait_while_running(&app, 60, [&] {
+            b = window_box_of(window);
+            return b.width == width && b.height == height;
+        });
+        EXPECT_EQ(o, WAIT_MET) << wait_note(o, app, "the window at " + std::to_string(width) + "x" +
+                                                         std::to_string(height));
         return b;
     }
 

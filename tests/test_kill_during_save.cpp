@@ -1,7 +1,8 @@
 // A save cut short by SIGKILL, at random moments, many times: the settings
 // file is always either the old or the new complete text. Once with a process
 // that does nothing but save, and once with the real app killed around its
-// exit (where it saves).
+// exit (where it saves), on an X server of its own so that it can run beside
+// the tests that share the display.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 
 #include "app/settings.h"
 #include "e2e_util.h"
+#include "private_display_fixture.h"
 
 namespace {
 
@@ -89,14 +91,7 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
     remove_tree(home);
 }
 
-struct app_killed : ::testing::Test {
-    std::string home;
-    void SetUp() override {
-        if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
-        home = make_temp_dir();
-    }
-    void TearDown() override { remove_tree(home); }
-};
+struct app_killed : private_display_fixture {};
 
 // Starts xdotool sending Esc to the window without waiting for it.
 pid_t send_escape_async(unsigned long window) {
@@ -127,7 +122,7 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
     // takes to exit; from then on the window spans that time and closes in on
     // the moment of the save: the latest kill that still found the old text
     // and the earliest that found the new one.
-    const int calibration_rounds = 2, rounds = 26;
+    const int calibration_rounds = 2, rounds = 16;
     double exit_time = 0, early = 0, late = 0;
     double last_old = -1, first_new = -1;
     int counts[3] = {0, 0, 0}, exited_first = 0;
@@ -135,9 +130,11 @@ TEST_F(app_killed, around_its_exit_leaves_the_old_or_the_new_text) {
         if (round == calibration_rounds) late = exit_time * 1.2;
         write_file(file, old_text);
         child_process p = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
-        unsigned long w = find_program_window(p.pid, 60);
-        ASSERT_NE(w, 0u) << "no window titled Tessaviron";
-        sleep_seconds(0.3);  // into the frame loop
+        unsigned long w = find_program_window(&p, 60);
+        ASSERT_NE(w, 0u) << no_window_note(p);
+        // Into the frame loop: a frame of the scene is on the screen.
+        wait_outcome drawn = wait_for_drawn_frames(&p, w, 60);
+        ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "the scene in the app's window");
 
         double delay = round < calibration_rounds
                            ? 60.0

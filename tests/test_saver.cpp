@@ -43,10 +43,10 @@ TEST_F(saver_run, covers_the_screen_and_ends_on_a_key_leaving_the_file_alone) {
     const std::string text = "# hand-written\nspeed=-20\nmag_count=3\n";
     write_file(settings_file(), text);
     child_process p = start({"/s"});
-    unsigned long w = find_program_window(p.pid, 60);
-    ASSERT_NE(w, 0u);
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
     std::string screen = run_capture("xdotool getdisplaygeometry");
-    window_box box = window_geometry(w);
+    window_box box = window_box_of(w);
     EXPECT_EQ(std::to_string(box.width) + " " + std::to_string(box.height) + "\n", screen);
     int status = end_with(&p, [&] {
         run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L");
@@ -57,14 +57,14 @@ TEST_F(saver_run, covers_the_screen_and_ends_on_a_key_leaving_the_file_alone) {
 
 TEST_F(saver_run, ends_on_a_click_and_creates_no_settings_file) {
     child_process p = start({});
-    ASSERT_NE(find_program_window(p.pid, 60), 0u);
+    ASSERT_NE(find_program_window(&p, 60), 0u) << no_window_note(p);
     EXPECT_EQ(end_with(&p, [] { run_capture("xdotool click 1"); }), 0);
     EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
 }
 
 TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {
     child_process p = start({"-s"});
-    ASSERT_NE(find_program_window(p.pid, 60), 0u);
+    ASSERT_NE(find_program_window(&p, 60), 0u) << no_window_note(p);
     int status = end_with(&p, [] {
         run_capture("xdotool mousemove 300 300; sleep 0.2; xdotool mousemove 310 300");
     });
@@ -80,9 +80,10 @@ TEST_F(saver_alone, pointer_away_from_the_centre_stays_and_small_jitter_is_ignor
     run_capture("xdotool mousemove 200 200");
     app = start_program(TESSAVIRON_SAVER_PATH, {"/s"}, {"HOME=" + home, "USERPROFILE="}, home);
     child_process &p = app;
-    unsigned long w = find_program_window(p.pid, 60);
-    ASSERT_NE(w, 0u);
-    ASSERT_TRUE(wait_for_drawn_frames(w, 60)) << "the scene never showed";
+    unsigned long w = find_program_window(&p, 60);
+    ASSERT_NE(w, 0u) << no_window_note(p);
+    wait_outcome drawn = wait_for_drawn_frames(&p, w, 60);
+    ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "the scene");
     EXPECT_EQ(run_capture("xdotool getmouselocation --shell | head -2"), "X=200\nY=200\n")
         << "the pointer is left where it is";
     // Moves relative to wherever the pointer is, as a hand on a mouse does.
@@ -124,7 +125,7 @@ TEST_F(saver_run, configure_shows_the_box_until_dismissed) {
     child_process p = start({"/c"});
     // The dialog program's window (not a scene window of another program).
     std::string id;
-    for (int i = 0; i < 200 && id.empty(); i++) {
+    wait_while_running(&p, 20, [&] {
         std::string ids = run_capture(
             "xdotool search --onlyvisible --classname '^(xmessage|zenity|kdialog)$' 2>/dev/null");
         size_t start = 0;
@@ -134,8 +135,8 @@ TEST_F(saver_run, configure_shows_the_box_until_dismissed) {
             if (run_capture("xdotool getwindowname " + one + " 2>/dev/null") == "Tessaviron\n") id = one;
             start = end == std::string::npos ? ids.size() : end + 1;
         }
-        if (id.empty()) sleep_seconds(0.1);
-    }
+        return !id.empty();
+    });
     if (id.empty()) {
         int status = wait_for_exit(&p, 30);
         std::string err = read_file(p.err_path);

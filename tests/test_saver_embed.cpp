@@ -60,6 +60,16 @@ Window only_child(Display *dpy, Window w) {
     return child;
 }
 
+std::vector<unsigned long> window_pixels(Display *dpy, Window w, int width, int height) {
+    std::vector<unsigned long> pixels;
+    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return pixels;
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
+}
+
 std::string hex_id(unsigned long id) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%lx", id);
@@ -87,8 +97,8 @@ struct saver_embed : private_display_fixture {
     }
     // Starts the saver on the host window and waits for the scene in it.
     void expect_scene(child_process *p) {
-        ASSERT_TRUE(wait_for_drawn_frames(host.window, 60))
-            << "no lit pixels in the given window; stderr: " << read_file(p->err_path);
+        wait_outcome o = wait_for_drawn_frames(p, host.window, 60);
+        ASSERT_EQ(o, WAIT_MET) << wait_note(o, *p, "lit pixels in the given window");
         Window child = only_child(host.dpy, host.window);
         ASSERT_NE(child, 0u) << "the saver's window sits inside the given one";
         XWindowAttributes a;
@@ -122,28 +132,45 @@ TEST_F(saver_embed, variable_in_hex_draws_the_scene_follows_the_size_and_ignores
     XSync(host.dpy, False);
     Window child = only_child(host.dpy, host.window);
     XWindowAttributes a = {};
-    for (int i = 0; i < 100; i++) {
+    wait_outcome resized = wait_while_running(&p, 10, [&] {
         XGetWindowAttributes(host.dpy, child, &a);
-        if (a.width == 200 && a.height == 150) break;
-        sleep_seconds(0.1);
-    }
+        return a.width == 200 && a.height == 150;
+    });
+    EXPECT_EQ(resized, WAIT_MET) << wait_note(resized, p, "the saver's window at 200x150");
     EXPECT_EQ(a.width, 200);
     EXPECT_EQ(a.height, 150);
 
     // Input over the window belongs to the daemon, which ends the run itself.
-    window_box box = window_geometry(host.window);
+    // Once the daemon's window has the click, the saver draws two more frames
+    // (so it has polled its events after the input) and is still running.
+    window_box box = window_box_of(host.window);
     run_capture("xdotool mousemove " + std::to_string(box.x + 50) + " " + std::to_string(box.y + 50) +
                 " sleep 0.2 mousemove " + std::to_string(box.x + 120) + " " +
                 std::to_string(box.y + 100) + " click 1");
-    EXPECT_EQ(wait_for_exit_or_running(&p, 1.5), -2) << "the saver must not end on input here";
-    XSync(host.dpy, False);
-    bool host_got_input = false;
-    while (XPending(host.dpy)) {
-        XEvent e;
-        XNextEvent(host.dpy, &e);
-        if (e.type == ButtonPress || e.type == MotionNotify) host_got_input = true;
+    bool host_got_motion = false, host_got_click = false;
+    wait_outcome delivered = wait_while_running(&p, 10, [&] {
+        while (XPending(host.dpy)) {
+            XEvent e;
+            XNextEvent(host.dpy, &e);
+            if (e.type == MotionNotify) host_got_motion = true;
+            if (e.type == ButtonPress) host_got_click = true;
+        }
+        return host_got_click;
+    });
+    EXPECT_EQ(delivered, WAIT_MET) << wait_note(delivered, p, "the click in the daemon's window");
+    EXPECT_TRUE(host_got_motion) << "pointer motion passes through to the daemon's window";
+    std::vector<unsigned long> shown = window_pixels(host.dpy, host.window, 200, 150);
+    for (int frame = 0; frame < 2; frame++) {
+        wait_outcome drawn = wait_while_running(&p, 10, [&] {
+            std::vector<unsigned long> now = window_pixels(host.dpy, host.window, 200, 150);
+            if (now == shown) return false;
+            shown = now;
+            return true;
+        });
+        ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, p, "a new frame after the input")
+                                   << " (the saver must not end on input here)";
     }
-    EXPECT_TRUE(host_got_input) << "input passes through to the daemon's window";
+    EXPECT_TRUE(still_running(&p)) << "the saver must not end on input here";
 
     EXPECT_EQ(end_with_sigterm(&p), SIGTERM);
     EXPECT_NE(access((home + "/.tessaviron").c_str(), F_OK), 0);
@@ -234,16 +261,6 @@ TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) 
 }
 
 // The window's pixels, row by row.
-std::vector<unsigned long> window_pixels(Display *dpy, Window w, int width, int height) {
-    std::vector<unsigned long> pixels;
-    XImage *image = XGetImage(dpy, w, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!image) return pixels;
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < width; x++) pixels.push_back(XGetPixel(image, x, y));
-    XDestroyImage(image);
-    return pixels;
-}
-
 bool lit(unsigned long p) { return ((p >> 16) & 255) > 40 || ((p >> 8) & 255) > 40 || (p & 255) > 40; }
 
 // Daemons start one saver per monitor, often within the same second: each
@@ -264,7 +281,8 @@ TEST_F(saver_embed, savers_started_in_the_same_second_show_different_fields) {
     app = start({"--window-id", std::to_string(second.window)});
     child_process &b = app;
     expect_scene(&a);
-    ASSERT_TRUE(wait_for_drawn_frames(second.window, 60));
+    wait_outcome drawn = wait_for_drawn_frames(&b, second.window, 60);
+    ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, b, "lit pixels in the second window");
     std::vector<unsigned long> pa = window_pixels(host.dpy, host.window, 320, 240);
     std::vector<unsigned long> pb = window_pixels(second.dpy, second.window, 320, 240);
     ASSERT_EQ(pa.size(), pb.size());

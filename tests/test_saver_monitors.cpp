@@ -73,23 +73,12 @@ struct two_monitors : ::testing::Test {
         if (run_capture("command -v xrandr").empty()) GTEST_SKIP() << "needs xrandr";
         dir = make_temp_dir();
         write_file(dir + "/xorg.conf", DUMMY_CONFIG);
-        int number = 0;
-        for (int n = 160; n < 200 && !number; n++) {
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (access(socket.c_str(), F_OK) != 0 && access(lock.c_str(), F_OK) != 0) number = n;
-        }
-        ASSERT_NE(number, 0) << "no free display number";
-        display = ":" + std::to_string(number);
-        server = start_program(XORG, {display, "-config", dir + "/xorg.conf", "-noreset", "-nolisten",
-                                      "tcp", "-logfile", dir + "/xorg.log"},
-                               {}, dir);
-        for (int i = 0; i < 200 && !dpy; i++) {
-            dpy = XOpenDisplay(display.c_str());
-            if (!dpy) sleep_seconds(0.1);
-        }
+        display = start_private_x_server(XORG, {"-config", dir + "/xorg.conf", "-noreset", "-nolisten", "tcp",
+                                                "-logfile", dir + "/xorg.log"},
+                                         dir, 160 + (int)(getpid() % 40) * 5, 20, &server);
+        if (!display.empty()) dpy = XOpenDisplay(display.c_str());
         if (!dpy) {
-            wait_for_exit(&server, 0.1);
+            wait_for_exit(&server, 0);
             GTEST_SKIP() << "Xorg with the dummy driver did not start: " << read_file(dir + "/xorg.log");
         }
         std::string env = "DISPLAY=" + display + " ";
@@ -123,12 +112,12 @@ TEST_F(two_monitors, the_scene_on_the_primary_black_on_the_other_and_a_click_the
                                      "XSCREENSAVER_WINDOW="},
                                     dir);
     area_count scene = {0, 0, 0}, other = {0, 0, 0};
-    for (int i = 0; i < 300; i++) {
+    wait_outcome drawn = wait_while_running(&p, 60, [&] {
         scene = count_area(dpy, 0, 0, 640, 480);
         other = count_area(dpy, 640, 0, 640, 480);
-        if (scene.lit > 30 && other.black == other.total) break;
-        sleep_seconds(0.2);
-    }
+        return scene.lit > 30 && other.black == other.total;
+    });
+    ASSERT_NE(drawn, WAIT_PROGRAM_ENDED) << wait_note(drawn, p, "the scene on both monitors");
     EXPECT_GT(scene.lit, 30) << "the scene on the primary monitor";
     EXPECT_LT(scene.black, scene.total) << "the scene's dark blue, not a black cover";
     EXPECT_EQ(other.black, other.total) << "a black window covers the second monitor";

@@ -38,21 +38,20 @@ mirror_count=1
 fullscreen=0
 LOOK
 
-for n in $(seq 120 160); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1100x760x24 -noreset >/dev/null 2>&1 &
-xvfb=$!
 app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$home"' EXIT
-export DISPLAY="$display"
-i=0
-until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+xvfb_pid=""
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$home"' EXIT
+. tools/private_xvfb.sh
+start_private_xvfb 130 160 1100x760x24
 
 HOME="$home" "$build/tessaviron" >/dev/null &
 app=$!
 i=0
-until xdotool search --name '^Tessaviron$' >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
+until xdotool search --name '^Tessaviron$' >/dev/null 2>&1 || [ $i -ge 100 ]; do
+    kill -0 "$app" 2>/dev/null || { echo "the app ended before its window showed" >&2; exit 1; }
+    sleep 0.1
+    i=$((i + 1))
+done
 window=$(xdotool search --name '^Tessaviron$' | head -n 1)
 sleep 2
 xdotool windowfocus --sync "$window" key F1

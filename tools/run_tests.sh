@@ -1,52 +1,81 @@
 #!/bin/sh
-# Builds Tessaviron with its tests (installing what is missing) and runs every
-# test twice: in the plain build, and in a clang build with AddressSanitizer
-# and UndefinedBehaviorSanitizer, which adds a one-minute run of the settings
-# fuzz target and a two-and-a-half-minute input soak of both programs; then
-# the Windows build under Wine (tools/test_windows.sh). Brings up a virtual X
-# server when no display is set.
+# Builds Tessaviron with its tests (installing what is missing) and runs the
+# suite in stages: the plain build, then a clang build with AddressSanitizer
+# and UndefinedBehaviorSanitizer, which adds a short run of the settings fuzz
+# target from its committed corpus and a short input soak of both programs
+# (tools/fuzz_settings.sh and tools/soak.sh give the long forms), then the
+# Windows build under Wine (tools/test_windows.sh). Tests run side by side
+# (ctest -j); those that share the display take it in turn. Brings up a
+# virtual X server when no display is set. Prints the time of each stage.
 # Usage: tools/run_tests.sh [--plain | --sanitize | --windows] [ctest arguments]
+# (ctest arguments go to the plain and sanitizer stages)
+#
+# A stage is a name in `stages` with a build_<name> and a test_<name>
+# function; all builds run first, then all tests, each test stage on the
+# display set here.
 set -e
 cd "$(dirname "$0")/.."
-builds="plain sanitize"
-windows=1
+stages="plain sanitize windows"
 case "${1:-}" in
---plain) builds=plain; windows=0; shift ;;
---sanitize) builds=sanitize; windows=0; shift ;;
---windows) builds=""; shift ;;
+--plain) stages=plain; shift ;;
+--sanitize) stages=sanitize; shift ;;
+--windows) stages=windows; shift ;;
 esac
+cores=$(nproc)
+# Many tests wait on X or on a program they started, so one more test than
+# there are cores keeps them busy.
+test_jobs=$((cores + 1))
+
+build_plain() {
+    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVIRON_TESTS=ON &&
+        cmake --build build-tests -j"$cores"
+}
+test_plain() {
+    ctest --test-dir build-tests --output-on-failure -j"$test_jobs" "$@"
+}
+
+build_sanitize() {
+    CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTESSAVIRON_TESTS=ON -DTESSAVIRON_SANITIZE=ON &&
+        cmake --build build-sanitize -j"$cores"
+}
+test_sanitize() {
+    ctest --test-dir build-sanitize --output-on-failure -j"$test_jobs" "$@"
+}
+
+build_windows() {
+    sh tools/build_windows.sh --tests build-windows
+}
+test_windows() {
+    sh tools/test_windows.sh build-windows
+}
+
+timings=""
+# run_timed LABEL COMMAND...: runs the command, notes its time, returns its status.
+run_timed() {
+    _label=$1
+    shift
+    _start=$(date +%s)
+    _status=0
+    "$@" || _status=$?
+    timings="$timings $_label $(($(date +%s) - _start)) s;"
+    return $_status
+}
+
 tools/install_deps.sh test
-for b in $builds; do
-    if [ "$b" = plain ]; then
-        cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVIRON_TESTS=ON
-        cmake --build build-tests -j"$(nproc)"
-    else
-        CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DTESSAVIRON_TESTS=ON -DTESSAVIRON_SANITIZE=ON
-        cmake --build build-sanitize -j"$(nproc)"
-    fi
+for s in $stages; do
+    run_timed "build_$s" "build_$s"
 done
 xvfb_pid=""
-if [ -z "$DISPLAY" ]; then
-    for n in 99 98 97 96 95 94 93 92 91 90; do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display_number=$n; break; }
-    done
-    Xvfb ":$display_number" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    trap 'kill $xvfb_pid 2>/dev/null' EXIT
-    i=0
-    until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+if [ -z "${DISPLAY:-}" ]; then
+    . tools/private_xvfb.sh
+    trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null' EXIT
+    start_private_xvfb 90 129
 fi
 status=0
-for b in $builds; do
-    dir=build-tests
-    [ "$b" = sanitize ] && dir=build-sanitize
-    echo "== tests of the $b build ($dir)"
-    ctest --test-dir "$dir" --output-on-failure "$@" || status=1
+for s in $stages; do
+    echo "== tests of the $s stage"
+    run_timed "test_$s" "test_$s" "$@" || status=1
 done
-if [ "$windows" = 1 ]; then
-    echo "== the Windows build under Wine (build-windows)"
-    sh tools/test_windows.sh build-windows || status=1
-fi
+echo "== times:$timings"
 exit $status

@@ -14,7 +14,8 @@
 #                      [--build DIR] [--seed N]
 #   --seconds N        time for the app, default 120
 #   --saver-seconds N  time for the screensaver, default 30
-#   --run-seconds N    each app run (start to Esc) lasts N to 2N s, default 30
+#   --run-seconds N    each app run lasts N to 2N s of random input after its
+#                      warm-up (10 s at least), default 30
 #   --build DIR        build folder holding tessaviron and tessaviron_saver;
 #                      default build-sanitize, configured and built when missing
 #   --seed N           seed of the random input, default from the clock
@@ -73,14 +74,8 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    for n in 89 88 87 86 85 84 83 82 81 80; do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display_number=$n; break; }
-    done
-    Xvfb ":$display_number" -screen 0 1280x1024x24 -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$display_number"
-    i=0
-    until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+    . "$root/tools/private_xvfb.sh"
+    start_private_xvfb 60 89 || exit 1
 fi
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 
@@ -327,17 +322,17 @@ while [ "$(date +%s)" -lt "$app_end" ] || [ $runs -eq 0 ]; do
     if [ -z "$w" ]; then
         fail "run $runs: no window"; sed -n 1,20p "$out.err"; break
     fi
+    warm_up_tour "$w"
+    # After its warm-up, a run takes a random 1..2 run lengths, or what is
+    # left of the soak (10 s at least): a third before the first memory
+    # reading, the rest before the last.
     now=$(date +%s)
     left=$((app_end - now))
-    # A run lasts a random 1..2 run lengths, or what is left of the soak (10 s
-    # at least).
     length=$((run_seconds + RANDOM % (run_seconds + 1)))
     [ $length -gt $left ] && length=$left
     [ $length -lt 10 ] && length=10
     run_end=$((now + length))
     warm_end=$((now + length / 3))
-
-    warm_up_tour "$w"
     while [ "$(date +%s)" -lt "$warm_end" ] && kill -0 $app_pid 2>/dev/null; do send_batch "$w"; done
     rss_before=""
     if kill -0 $app_pid 2>/dev/null; then settle_window "$w"; rss_before=$(settled_rss_kb $app_pid); fi
