@@ -54,9 +54,11 @@ void legacy_glow(const shape_record *shape, float r, float g, float b, float alp
     }
 }
 
+// Stops at 2^30, so a nonsense size can neither overflow nor loop forever
+// (the texture it asks for then simply fails to be made).
 static int power_of_two_at_least(int n) {
     int p = 1;
-    while (p < n) p <<= 1;
+    while (p < n && p < (1 << 30)) p <<= 1;
     return p;
 }
 
