@@ -80,7 +80,7 @@ settings_file="$profile/.tessaviron"
 to_windows() { winepath -w "$1" 2>/dev/null; }
 
 echo "== the test suite under Wine"
-if timeout 600 wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suite.txt" 2>&1; then
+if timeout 240 wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suite.txt" 2>&1; then
     pass "test suite: $(grep -o '[0-9]* tests from [0-9]* test suites ran' "$work/suite.txt")"
 else
     cat "$work/suite.txt"
