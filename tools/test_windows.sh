@@ -89,9 +89,9 @@ fi
 
 # The shapes built on Windows against the Linux build's (when there is one,
 # as after the Linux stages of tools/run_tests.sh): the same listing, and the
-# same coordinates in the OBJ export of every sixth shape (rocks left out:
-# they are random), to within 1e-6 (the two C libraries' sine and cosine
-# differ in the last bits).
+# same coordinates in the OBJ export of every sixth shape, to within 1e-6 (the
+# two C libraries' sine and cosine differ in the last bits). Rocks are left
+# out of both: each run draws them anew, and their edge counts vary.
 linux_shapes="${TESSAVIRON_LINUX_BUILD:-build-tests}/tessaviron_shapes"
 same_numbers() {  # same_numbers FILE FILE
     [ "$(wc -l <"$1")" = "$(wc -l <"$2")" ] || return 1
@@ -109,8 +109,8 @@ same_numbers() {  # same_numbers FILE FILE
         END { exit bad }'
 }
 same_shapes() {
-    "$linux_shapes" >"$work/shapes-linux.txt"
-    wine "$build/tessaviron_shapes.exe" | tr -d '\r' >"$work/shapes-windows.txt"
+    "$linux_shapes" | awk '$2 != "rock"' >"$work/shapes-linux.txt"
+    wine "$build/tessaviron_shapes.exe" | tr -d '\r' | awk '$2 != "rock"' >"$work/shapes-windows.txt"
     cmp -s "$work/shapes-linux.txt" "$work/shapes-windows.txt" || { echo "     the listings differ"; return 1; }
     for index in $(awk '$2 != "rock" && NR % 6 == 1 { print $1 }' "$work/shapes-linux.txt"); do
         set -- --time 1.5 --clock 10:08:30 --obj "$index"
