@@ -219,9 +219,19 @@ static void bind_level_target(const bloom_level_record &level) {
     bloom_work.passes++;
 }
 
-static void set_combine(GLenum mode, GLenum alpha_source) {
+// The current unit's combiner: `mode` on the colours of up to three sources
+// (0 leaves a source unset), the alpha taken from `alpha_source`.
+static void set_combine(GLenum mode, GLenum alpha_source, GLenum source0, GLenum source1 = 0,
+                        GLenum source2 = 0) {
+    static const GLenum source_names[3]  = {GL_SOURCE0_RGB, GL_SOURCE1_RGB, GL_SOURCE2_RGB};
+    static const GLenum operand_names[3] = {GL_OPERAND0_RGB, GL_OPERAND1_RGB, GL_OPERAND2_RGB};
+    const GLenum sources[3] = {source0, source1, source2};
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, mode);
+    for (int i = 0; i < 3 && sources[i]; i++) {
+        glTexEnvi(GL_TEXTURE_ENV, source_names[i], sources[i]);
+        glTexEnvi(GL_TEXTURE_ENV, operand_names[i], GL_SRC_COLOR);
+    }
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
     glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, alpha_source);
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
@@ -240,21 +250,13 @@ static void set_tap_group_combiners(int units, const chain_tap *taps) {
         glBindTexture(GL_TEXTURE_2D, taps[u].texture);
         weight_so_far += taps[u].weight;
         if (u == 0) {
-            set_combine(GL_REPLACE, GL_PRIMARY_COLOR);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+            set_combine(GL_REPLACE, GL_PRIMARY_COLOR, GL_TEXTURE);
             continue;
         }
         float share = taps[u].weight / weight_so_far;
         const GLfloat constant[4] = {share, share, share, share};
-        set_combine(GL_INTERPOLATE, GL_PREVIOUS);
+        set_combine(GL_INTERPOLATE, GL_PREVIOUS, GL_TEXTURE, GL_PREVIOUS, GL_CONSTANT);
         glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, constant);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PREVIOUS);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE2_RGB, GL_CONSTANT);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_COLOR);
     }
     gl_ext.active_texture(GL_TEXTURE0);
 }
@@ -349,11 +351,7 @@ static void composite(float gain) {
     bool second_unit = false;
     if (bloom_setup.combine) {
         scale = gain > 2.0f ? 4.0f : gain > 1.0f ? 2.0f : 1.0f;
-        set_combine(GL_MODULATE, GL_PRIMARY_COLOR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+        set_combine(GL_MODULATE, GL_PRIMARY_COLOR, GL_TEXTURE, GL_PRIMARY_COLOR);
         glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, scale);
         second_unit = gain > 4.0f && bloom_setup.tap_units > 1;
     }
@@ -361,9 +359,7 @@ static void composite(float gain) {
         gl_ext.active_texture(GL_TEXTURE0 + 1);
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, bloom_levels[0].texture);
-        set_combine(GL_REPLACE, GL_PREVIOUS);
-        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        set_combine(GL_REPLACE, GL_PREVIOUS, GL_PREVIOUS);
         glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2.0f);
         gl_ext.active_texture(GL_TEXTURE0);
         scale *= 2.0f;

@@ -187,11 +187,8 @@ void set_scene_state(int w, int h) {
     glTranslatef(-3.0f, 2.0f, 0.0f);
 }
 
-// Black frame with one bright horizontal line across the middle, drawn in
-// window coordinates; the scene matrices are left as they were.
-void draw_test_frame() {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+// Window coordinates for a test frame, the scene matrices kept on the stacks.
+void push_window_coordinates() {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -199,16 +196,28 @@ void draw_test_frame() {
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
+}
+
+void pop_window_coordinates() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// Black frame with one bright horizontal line across the middle, drawn in
+// window coordinates; the scene matrices are left as they were.
+void draw_test_frame() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    push_window_coordinates();
     glLineWidth(3.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_LINES);
     glVertex2f(window_w / 2 - 150.0f, window_h / 2 + 0.5f);
     glVertex2f(window_w / 2 + 150.0f, window_h / 2 + 0.5f);
     glEnd();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    pop_window_coordinates();
 }
 
 // Sum of the three channels of a back-buffer pixel, 0..765.
@@ -226,13 +235,7 @@ int pixel_brightness(int x, int y) {
 void draw_varied_test_frame() {
     glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, window_w, 0, window_h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    push_window_coordinates();
     struct line_case {
         float x0, y0, x1, y1, width, r, g, b;
     };
@@ -252,10 +255,7 @@ void draw_varied_test_frame() {
     }
     glColor4f(0.8f, 0.3f, 0.9f, 1.0f);
     glRecti(820, 120, 900, 200);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    pop_window_coordinates();
 }
 
 std::vector<unsigned char> read_frame() {
