@@ -69,7 +69,7 @@ xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     . tools/private_xvfb.sh
     trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null' EXIT
-    start_private_xvfb 90 129
+    start_private_xvfb
 fi
 status=0
 for s in $stages; do
