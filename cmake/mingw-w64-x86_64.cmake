@@ -16,5 +16,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Programs that run the build's own tools (test discovery) go through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# The build's programs run through Wine (CTest's test discovery and the
+# tests, by cmake/run_under_wine.sh), in a Wine prefix of the build folder's
+# own (made on first use, without asking to install Mono or Gecko) and
+# without Wine's debug output. The tests/windows checks that call wine
+# themselves get the same environment.
+set(TESSAVIRON_WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml=)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${TESSAVIRON_WINE_ENVIRONMENT}
+    sh ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh)

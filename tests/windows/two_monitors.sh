@@ -3,17 +3,17 @@
 # video driver, two 640x480 monitors side by side (the left one primary) and
 # a grey desktop. The scene fills the primary monitor, the other one is
 # black, and a click on the black one ends the run with status 0. Prints one
-# "ok"/"FAIL" line per check, or "skip" when Xorg, its dummy driver or xrandr
-# is missing; the status is 1 when a check failed.
+# "ok"/"FAIL" line per check; the status is 1 when a check failed, 77 (a
+# skip, to CTest) when Xorg, its dummy driver or xrandr is missing.
 # Usage: tests/windows/two_monitors.sh BUILD-FOLDER
-# (WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES as tools/test_windows.sh sets them)
+# (WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES set as for the build's tests)
 set -e
 build=$1
 xorg=/usr/lib/xorg/Xorg
 if [ ! -x "$xorg" ] || [ ! -f /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
     ! command -v xrandr >/dev/null 2>&1; then
     echo "skip two monitors: needs Xorg, its dummy video driver and xrandr"
-    exit 0
+    exit 77
 fi
 work=$(mktemp -d)
 cat >"$work/xorg.conf" <<'EOF'
@@ -57,7 +57,7 @@ trap cleanup EXIT
 if ! start_private_x_server "$xorg" -config "$work/xorg.conf" -nolisten tcp -logfile "$work/xorg.log" \
     2>/dev/null; then
     echo "skip two monitors: Xorg with the dummy driver did not start"
-    exit 0
+    exit 77
 fi
 server=$xvfb_pid
 xrandr --addmode DUMMY1 640x480 >/dev/null 2>&1 || true
@@ -65,7 +65,7 @@ xrandr --output DUMMY0 --mode 640x480 --pos 0x0 --primary --output DUMMY1 --mode
     --pos 640x0 >/dev/null 2>&1 || true
 if ! xrandr --listmonitors | grep -q "Monitors: 2"; then
     echo "skip two monitors: xrandr gave no two monitors"
-    exit 0
+    exit 77
 fi
 xsetroot -solid gray50
 

@@ -1,0 +1,379 @@
+#!/bin/sh
+# The checks of the Windows programs, one CTest test each (registered by
+# tests/windows/CMakeLists.txt): the files themselves (only system DLLs
+# imported, the version records, the .scr, the zip), the shapes against the
+# Linux build's, and the programs under Wine driven with xdotool on the X
+# server in DISPLAY: the screensaver full screen with the scene drawn and
+# ended by a key, a click or a 10-pixel move but not a 3-pixel one, the
+# configure box, /p ending at once without a window and the preview inside a
+# host program's window ending with that window, the app saving its settings
+# on Esc (CRLF, 17 keys), which the screensaver then shows, and the silent
+# installer and its uninstaller.
+# Prints an "ok" or "FAIL" line per step; the status is 1 when a step failed,
+# 77 when the check cannot run here (no Linux build to compare with).
+# Every wait is for a condition, and ends early when the program has exited.
+# No Wine program gets this script's standard error: the Wine desktop
+# process would inherit it and keep CTest waiting (see
+# cmake/run_under_wine.sh).
+# Usage: tests/windows/program_checks.sh BUILD-FOLDER CHECK [ARGUMENTS...]
+# (WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES set as for the build's tests)
+set -e
+build=$1
+check_name=$2
+shift 2
+
+failures=0
+pass() { echo "ok   $*"; }
+fail() { failures=$((failures + 1)); echo "FAIL $*"; }
+check() {  # check DESCRIPTION COMMAND...
+    check_description=$1
+    shift
+    if "$@"; then pass "$check_description"; else fail "$check_description"; fi
+}
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+profile="$WINEPREFIX/drive_c/users/$(id -un)"
+settings_file="$profile/.tessaviron"
+to_windows() { winepath -w "$1" 2>/dev/null; }
+
+# start PROGRAM ARGS...: runs a program of the build folder in the background;
+# $pid is its process, $out its standard output.
+started=0
+start() {
+    program=$1
+    shift
+    started=$((started + 1))
+    out="$work/$(basename "$program").$started.out"
+    wine "$build/$program" "$@" >"$out" 2>&1 &
+    pid=$!
+}
+running() { kill -0 "$pid" 2>/dev/null; }
+# finish [SECONDS]: waits for the program to end and sets $status to its
+# exit status, or to "running" (and kills it) when it has not ended in time.
+finish() {
+    i=0
+    limit=$((${1:-30} * 10))
+    while running && [ $i -lt $limit ]; do sleep 0.1; i=$((i + 1)); done
+    if running; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        status=running
+    else
+        status=0
+        wait "$pid" || status=$?
+    fi
+    pid=""
+}
+# window_named NAME: the X window of that exact name, waited for while the
+# program runs (30 s at most); empty when none came.
+window_named() {
+    i=0
+    while running && [ $i -lt 300 ]; do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && { echo "$w"; return; }
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+# lit WINDOW: the number of pixels of the window brighter than 25 %.
+lit() {
+    import -window "$1" "$work/shot.png" 2>/dev/null || { echo 0; return; }
+    convert "$work/shot.png" -colorspace Gray -threshold 25% -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# wait_lit WINDOW: waits (while the program runs) until the scene is drawn.
+wait_lit() {
+    i=0
+    while running && [ $i -lt 100 ]; do
+        [ "$(lit "$1")" -gt 40 ] && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    return 1
+}
+# hue_of WINDOW: "red" or "blue" for the colour that the bright pixels lean to.
+hue_of() {
+    import -window "$1" "$work/shot.png" 2>/dev/null
+    convert "$work/shot.png" \( +clone -colorspace Gray -threshold 25% \) -compose Multiply \
+        -composite -format '%[fx:mean.r > mean.b ? 1 : 0]' info: | sed 's/1/red/; s/0/blue/'
+}
+# until_ended ACTION...: repeats the action (an event sent while the program
+# is still starting can be lost) until the program ends, for 20 s at most.
+until_ended() {
+    i=0
+    while running && [ $i -lt 40 ]; do
+        "$@" >/dev/null 2>&1 || true
+        j=0
+        while running && [ $j -lt 5 ]; do sleep 0.1; j=$((j + 1)); done
+        i=$((i + 1))
+    done
+}
+# xdotool with a limit: a focus that never arrives must not stall the check.
+xdo() { timeout 10 xdotool "$@"; }
+press_key() { xdo windowfocus --sync "$w" key x; }
+click() { xdotool mousemove 640 512 click 1; }
+move_ten() { xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0; }
+
+# imports PROGRAM: only DLLs that come with Windows, no MinGW runtime or
+# GLFW DLL beside the program.
+system_dlls=" ADVAPI32.dll COMDLG32.dll GDI32.dll GLU32.dll IMM32.dll KERNEL32.dll msvcrt.dll ole32.dll OLEAUT32.dll OPENGL32.dll SHELL32.dll USER32.dll WINMM.dll "
+imports_only_system_dlls() {
+    for dll in $(x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+        case "$system_dlls" in
+        *" $dll "*) ;;
+        *) echo "     $1 imports $dll"; return 1 ;;
+        esac
+    done
+}
+check_imports() {
+    check "$1 imports only system DLLs" imports_only_system_dlls "$build/$1"
+}
+
+# The version records' texts (UTF-16 strings in the resources), the .scr and
+# the subsystem.
+check_program_files() {
+    check "the app's version record names it" \
+        sh -c "x86_64-w64-mingw32-strings -el '$build/tessaviron.exe' | grep -qx 'tessaviron.exe'"
+    check "the screensaver's version record names it" \
+        sh -c "x86_64-w64-mingw32-strings -el '$build/tessaviron.scr' | grep -qx 'Tessaviron screensaver'"
+    check "tessaviron.scr is the screensaver" cmp -s "$build/tessaviron_saver.exe" "$build/tessaviron.scr"
+    check "the screensaver is a GUI program" \
+        sh -c "x86_64-w64-mingw32-objdump -p '$build/tessaviron_saver.exe' | grep -q 'Subsystem.*(Windows GUI)'"
+}
+
+check_zip() {
+    zip_file=$(ls "$build"/tessaviron-*-windows-x64.zip)
+    check "the zip holds tessaviron.exe, tessaviron.scr and README.txt" \
+        sh -c "unzip -Z1 '$zip_file' | sort | tr '\n' ' ' | grep -qx 'README.txt tessaviron.exe tessaviron.scr '"
+}
+
+# The shapes built on Windows against the Linux build's: the same listing, and
+# the same coordinates in the OBJ export of every sixth shape, to within 1e-6
+# (the two C libraries' sine and cosine differ in the last bits). Rocks are
+# left out of both: each run draws them anew, and their edge counts vary.
+same_numbers() {  # same_numbers FILE FILE
+    [ "$(wc -l <"$1")" = "$(wc -l <"$2")" ] || return 1
+    paste -d '|' "$1" "$2" | awk -F '|' '
+        {
+            n = split($1, a, " "); m = split($2, b, " ")
+            if (n != m) bad = 1
+            for (i = 1; i <= n; i++) {
+                if (a[i] == b[i]) continue
+                d = a[i] - b[i]
+                if (d < 0) d = -d
+                if (a[i] !~ /^[-+0-9.e]+$/ || d > 1e-6) bad = 1
+            }
+        }
+        END { exit bad }'
+}
+same_shapes() {
+    "$linux_shapes" | awk '$2 != "rock"' >"$work/shapes-linux.txt"
+    wine "$build/tessaviron_shapes.exe" 2>>"$work/wine.err" | tr -d '\r' | awk '$2 != "rock"' >"$work/shapes-windows.txt"
+    cmp -s "$work/shapes-linux.txt" "$work/shapes-windows.txt" || { echo "     the listings differ"; return 1; }
+    for index in $(awk '$2 != "rock" && NR % 6 == 1 { print $1 }' "$work/shapes-linux.txt"); do
+        set -- --time 1.5 --clock 10:08:30 --obj "$index"
+        "$linux_shapes" "$@" >"$work/obj-linux.txt"
+        wine "$build/tessaviron_shapes.exe" "$@" 2>>"$work/wine.err" | tr -d '\r' >"$work/obj-windows.txt"
+        same_numbers "$work/obj-linux.txt" "$work/obj-windows.txt" || { echo "     shape $index differs"; return 1; }
+    done
+}
+# check_shapes LINUX-BUILD-FOLDER
+check_shapes() {
+    linux_shapes="${TESSAVIRON_LINUX_BUILD:-$1}/tessaviron_shapes"
+    if [ ! -x "$linux_shapes" ]; then
+        echo "skip the shapes against the Linux build's: no $linux_shapes"
+        exit 77
+    fi
+    check "the shapes built on Windows match the Linux build's" same_shapes
+}
+
+# check_saver PROGRAM ENDING: the screensaver (tessaviron_saver.exe or
+# tessaviron.scr) at the default settings, ended by a key (/s: full screen,
+# blue), a click (/S) or a move (no argument runs like /s; a 3-pixel move
+# does not end it, a 10-pixel one does); it writes no settings file.
+check_saver() {
+    program=$1
+    ending=$2
+    rm -f "$settings_file"
+    xdotool mousemove 400 300
+    case $ending in
+    key) start "$program" /s ;;
+    click) start "$program" /S ;;
+    move) start "$program" ;;
+    esac
+    what="$program ${ending}"
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "$what: no window"
+        finish 1
+        return
+    fi
+    check "$what: the scene is drawn" wait_lit "$w"
+    if [ "$ending" = key ]; then
+        geometry=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: //p')
+        check "$program /s: full screen ($geometry)" test "$geometry" = 1280x1024
+        check "$program /s: blue at the default hue" test "$(hue_of "$w")" = blue
+    fi
+    case $ending in
+    key) until_ended press_key ;;
+    click) until_ended click ;;
+    move)
+        xdotool mousemove_relative 3 0 sleep 0.1 mousemove_relative -- -3 3 sleep 0.1 \
+            mousemove_relative -- -3 -3
+        # Nothing to wait for when nothing should happen: the saver has a
+        # second and a half to (wrongly) end.
+        i=0
+        while running && [ $i -lt 15 ]; do sleep 0.1; i=$((i + 1)); done
+        check "$program: a 3-pixel move does not end it" running
+        until_ended move_ten
+        ;;
+    esac
+    finish 10
+    check "$what ends it with status 0" test "$status" = 0
+    check "$what: the screensaver writes no settings file" test ! -e "$settings_file"
+}
+
+# check_configure SWITCH: the configure box, a window titled Tessaviron that
+# stays until Enter, then status 0.
+check_configure() {
+    switch=$1
+    start tessaviron_saver.exe "$switch"
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "$switch: no box"
+        finish 1
+        return
+    fi
+    check "$switch shows the box (a window titled Tessaviron)" running
+    until_ended xdo windowfocus --sync "$w" key Return
+    finish 10
+    check "$switch: Enter closes it with status 0" test "$status" = 0
+}
+
+# Preview: no window of that number, then a host window that goes away.
+# (Wine shows no GL drawing of a child window whose parent belongs to another
+# process, so the picture inside the host is not checked here: the child
+# window, its size and the end are.)
+check_preview_without_window() {
+    start tessaviron_saver.exe /p 1234
+    finish 30
+    check "/p 1234 exits 0 at once" test "$status" = 0
+}
+# check_preview FORM: the host hands over its window as "/p N" (space) or
+# "/p:N" (colon).
+check_preview() {
+    form=$1
+    stop="$work/stop-$form"
+    if [ "$form" = colon ]; then colon=colon; else colon=; fi
+    start tests/windows/preview_host.exe "$(to_windows "$build/tessaviron_saver.exe")" "$(to_windows "$stop")" $colon
+    out_host=$out
+    i=0
+    while running && [ $i -lt 300 ] && ! grep -q '^child' "$out_host"; do sleep 0.1; i=$((i + 1)); done
+    child=$(tr -d '\r' <"$out_host" | sed -n 's/^child //p')
+    size=${child%% in *}
+    check "/p ($form form): a child window filling the host's ($child)" \
+        test -n "$child" -a "$size" = "${child##* in }"
+    touch "$stop"
+    finish 40
+    check "/p ($form form): the saver ends with status 0 when the host window goes" test "$status" = 0
+}
+
+# The app: Esc saves the settings (CRLF, 17 keys); the screensaver then
+# shows that look, red where the defaults are blue. Hue 200 (blue) goes to 2
+# (red) with 27 presses of ], and Page Up raises the speed from 35 to 37.5.
+check_app_settings() {
+    rm -f "$settings_file"
+    start tessaviron.exe
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "tessaviron.exe: no window"
+        finish 1
+        return
+    fi
+    geometry=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: //p')
+    check "tessaviron.exe opens its 1100x760 window ($geometry)" test "$geometry" = 1100x760
+    check "tessaviron.exe: the scene is drawn" wait_lit "$w"
+    xdo windowfocus --sync "$w" key --delay 20 --repeat 27 bracketright key Prior || true
+    until_ended xdo windowfocus --sync "$w" key Escape
+    finish 10
+    check "tessaviron.exe: Esc ends it with status 0" test "$status" = 0
+    check "tessaviron.exe prints its shape count to a redirected output" \
+        grep -q "shape types loaded" "$out"
+    check "the settings file is saved under USERPROFILE" test -f "$settings_file"
+    cr=$(printf '\r')
+    lines=$(grep -c '=' "$settings_file" || true)
+    crlf_lines=$(grep -c "$cr\$" "$settings_file" || true)
+    all_lines=$(wc -l <"$settings_file")
+    check "it holds 17 keys ($lines)" test "$lines" = 17
+    check "every line ends in CRLF ($crlf_lines of $all_lines)" test "$crlf_lines" = "$all_lines"
+    check "it holds the new hue and speed" \
+        sh -c "grep -q '^hue=2$cr\$' '$settings_file' && grep -q '^speed=37.5$cr\$' '$settings_file'"
+    start tessaviron_saver.exe /s
+    w=$(window_named Tessaviron)
+    if [ -n "$w" ] && wait_lit "$w"; then
+        check "the screensaver shows the hue the app saved" test "$(hue_of "$w")" = red
+    else
+        fail "the screensaver with the saved settings: no scene"
+    fi
+    until_ended press_key
+    finish 10
+    rm -f "$settings_file"
+}
+
+# The installer, silent, and its uninstaller.
+check_installer() {
+    installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)
+    program_files="$WINEPREFIX/drive_c/Program Files/Tessaviron"
+    system32="$WINEPREFIX/drive_c/windows/system32"
+    start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tessaviron'
+    installed() {
+        test -f "$program_files/tessaviron.exe" && test -f "$program_files/README.txt" &&
+            test -f "$start_menu/Tessaviron.lnk" && cmp -s "$build/tessaviron.scr" "$system32/tessaviron.scr"
+    }
+    registered() { wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1; }
+    # gone: waits for the uninstaller (which runs from a copy of itself) to
+    # remove everything it installed, 30 s at most.
+    gone() {
+        i=0
+        while [ $i -lt 300 ]; do
+            if [ ! -e "$program_files" ] && [ ! -e "$system32/tessaviron.scr" ] &&
+                [ ! -e "$start_menu/Tessaviron.lnk" ] && ! registered; then
+                return 0
+            fi
+            sleep 0.1
+            i=$((i + 1))
+        done
+        return 1
+    }
+    if timeout 120 wine "$installer" /S >"$work/installer.out" 2>&1; then
+        pass "the installer runs"
+    else
+        cat "$work/installer.out"
+        fail "the installer runs"
+    fi
+    check "it installs the app, its README, the .scr in System32 and a Start-menu entry" installed
+    check "it registers its uninstaller" registered
+    timeout 120 wine "$program_files/uninstall.exe" /S >"$work/uninstaller.out" 2>&1 || true
+    check "the uninstaller removes all of it" gone
+}
+
+case $check_name in
+imports) check_imports "$@" ;;
+program_files) check_program_files ;;
+zip) check_zip ;;
+shapes) check_shapes "$@" ;;
+saver) check_saver "$@" ;;
+configure) check_configure "$@" ;;
+preview_without_window) check_preview_without_window ;;
+preview) check_preview "$@" ;;
+app_settings) check_app_settings ;;
+installer) check_installer ;;
+*) echo "no check named $check_name" >&2; exit 2 ;;
+esac
+[ "$failures" -eq 0 ]
