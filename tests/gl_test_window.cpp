@@ -1,11 +1,17 @@
-// The shared window of the GL tests.
+// The shared window of the GL tests and the scene tests' fixture.
 #include "gl_test_window.h"
 
 #include "render/gl_headers.h"
 
 #include <cstdlib>
 
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "field/body_field.h"
 #include "render/gl_entry_points.h"
+#include "render/glow.h"
+#include "render/wireframe.h"
+#include "shapes/shape_table.h"
 
 GLFWwindow *open_gl_test_window(int width, int height, const char *title) {
     const char *display = std::getenv("DISPLAY");
@@ -32,3 +38,31 @@ void close_gl_test_window(GLFWwindow **window) {
     *window = nullptr;
     glfwTerminate();
 }
+
+GLFWwindow *gl_scene_test::window = nullptr;
+
+void gl_scene_test::SetUpTestSuite() { window = open_gl_test_window(gl_scene_width, gl_scene_height, "scene test"); }
+
+void gl_scene_test::TearDownTestSuite() { close_gl_test_window(&window); }
+
+static void reset_scene_state() {
+    shape_table_reset();
+    body_field_reset();
+    settings = default_settings;
+    camera = {0, 0, 0, 0};
+    vbo_available = false;
+    bloom_available = false;
+    view_flags.paused = 0;
+    saver_mode = 0;
+    app_window = nullptr;
+}
+
+void gl_scene_test::SetUp() {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL tests need an X server";
+    if (!window) GTEST_SKIP() << "no GL window could be created";
+    glfwMakeContextCurrent(window);
+    reset_scene_state();
+    settings.flicker = 0.0f;
+}
+
+void gl_scene_test::TearDown() { reset_scene_state(); }

@@ -1,6 +1,9 @@
 // A window for GL tests: no multisampling (so pixels read back as drawn), not
-// resizable, its context current and the GL entry points looked up.
+// resizable, its context current and the GL entry points looked up; and the
+// fixture of the scene tests, which draw through the frame's passes into it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 struct GLFWwindow;
 
@@ -8,3 +11,22 @@ struct GLFWwindow;
 // skip themselves).
 GLFWwindow *open_gl_test_window(int width, int height, const char *title);
 void        close_gl_test_window(GLFWwindow **window);
+
+constexpr int gl_scene_width = 320;
+constexpr int gl_scene_height = 240;
+
+// The scene tests' fixture (the scene, the lenses, the draw state, the line
+// replay): one hidden gl_scene_width x gl_scene_height window for each test
+// suite, current in each test, and the global state that the frame reads put
+// back before and after every test: an empty shape table and body field, the
+// default settings (flicker off during a test, so that frames read back
+// alike), the camera at rest, the buffer and bloom paths off, and the app's
+// mode, window and pause as at start-up. A suite's SetUp calls this one first
+// and returns when it skipped.
+struct gl_scene_test : ::testing::Test {
+    static GLFWwindow *window;
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+};

@@ -22,10 +22,9 @@
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 240;
+constexpr int WIDTH = gl_scene_width;
+constexpr int HEIGHT = gl_scene_height;
 
-GLFWwindow *state_window = nullptr;
 
 // A short diagonal for the animated slot: drawn without buffers.
 void diagonal(shape_record *s, float) {
@@ -73,28 +72,15 @@ body make_body(int shape, float x, float y, float depth, float size, float angle
     return b;
 }
 
-class DrawState : public ::testing::Test {
+class DrawState : public gl_scene_test {
 protected:
-    static void SetUpTestSuite() { state_window = open_gl_test_window(WIDTH, HEIGHT, "draw state test"); }
-    static void TearDownTestSuite() { close_gl_test_window(&state_window); }
-
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL tests need an X server";
-        if (!state_window) GTEST_SKIP() << "no GL window could be created";
-        glfwMakeContextCurrent(state_window);
+        gl_scene_test::SetUp();
+        if (IsSkipped()) return;
         build_shapes();
         prepare_shape_buffers();
-        settings = default_settings;
-        settings.flicker = 0.0f;
         settings.multicolor = 1;
         max_line_width = 255.0f;
-    }
-
-    void TearDown() override {
-        shape_table_reset();
-        settings = default_settings;
-        vbo_available = false;
-        prism_shape = -2;
     }
 
     static std::vector<unsigned char> draw_scene(const std::vector<body> &bodies,

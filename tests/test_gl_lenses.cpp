@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 240;
+constexpr int WIDTH = gl_scene_width;
+constexpr int HEIGHT = gl_scene_height;
 constexpr double CX = WIDTH / 2.0;
 constexpr double CY = HEIGHT / 2.0;
 
@@ -75,31 +75,19 @@ green_patch find_green(const pixel_image &image, double cx, double cy, double ra
     return g;
 }
 
-class GlLenses : public ::testing::Test {
+class GlLenses : public gl_scene_test {
 protected:
-    static GLFWwindow *window;
-
-    static void SetUpTestSuite() { window = open_gl_test_window(WIDTH, HEIGHT, "lens test"); }
-    static void TearDownTestSuite() { close_gl_test_window(&window); }
-
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL lens tests need an X server";
-        if (!window) GTEST_SKIP() << "no GL window could be created";
-        glfwMakeContextCurrent(window);
+        gl_scene_test::SetUp();
+        if (IsSkipped()) return;
         // A name left by another context means nothing here.
         frame_copy = {0, 0, 0};
         build_lens_shapes();
-        body_field_reset();
-        settings = default_settings;
-        settings.flicker = 0.0f;
         settings.glow = 0.0f;
         settings.speed = 0.0f;
         settings.hue = 120.0f;  // green, far from the dark blue background
         settings.density = 1.0f;
-        camera = {0, 0, 0, 0};
         view_flags.paused = 1;
-        vbo_available = false;
-        bloom_available = false;
         app_window = window;
         saver_mode = 1;  // no camera keys, no overlays
         glEnable(GL_BLEND);
@@ -112,13 +100,7 @@ protected:
     void TearDown() override {
         if (frame_copy.texture) glDeleteTextures(1, &frame_copy.texture);
         frame_copy = {0, 0, 0};
-        shape_table_reset();
-        body_field_reset();
-        settings = default_settings;
-        camera = {0, 0, 0, 0};
-        view_flags.paused = 0;
-        saver_mode = 0;
-        app_window = nullptr;
+        gl_scene_test::TearDown();
     }
 
     // Shape 0 is a square for ordinary bodies; 1-2, 3-4 and 5-6 are the
@@ -194,7 +176,6 @@ protected:
     }
 };
 
-GLFWwindow *GlLenses::window = nullptr;
 
 TEST_F(GlLenses, MagnifierShowsTheBodyUnderIt2_3TimesLargerAndUpright) {
     populate(1, 0, 0);

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 240;
+constexpr int WIDTH = gl_scene_width;
+constexpr int HEIGHT = gl_scene_height;
 
 struct pixel_image {
     std::vector<unsigned char> rgb;
@@ -43,39 +43,16 @@ void vertical_segment(shape_record *s, float) {
     shape_add_edge(s, 0, 1);
 }
 
-class GlScene : public ::testing::Test {
+class GlScene : public gl_scene_test {
 protected:
-    static GLFWwindow *window;
-
-    static void SetUpTestSuite() { window = open_gl_test_window(WIDTH, HEIGHT, "scene test"); }
-    static void TearDownTestSuite() { close_gl_test_window(&window); }
-
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL scene tests need an X server";
-        if (!window) GTEST_SKIP() << "no GL window could be created";
-        glfwMakeContextCurrent(window);
-        shape_table_reset();
-        body_field_reset();
-        settings = default_settings;
-        settings.flicker = 0.0f;
+        gl_scene_test::SetUp();
+        if (IsSkipped()) return;
         settings.hue = 120.0f;  // green, far from the dark blue background
-        camera = {0, 0, 0, 0};
-        vbo_available = false;
-        bloom_available = false;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);
         glDisable(GL_DEPTH_TEST);
-    }
-
-    void TearDown() override {
-        shape_table_reset();
-        body_field_reset();
-        settings = default_settings;
-        camera = {0, 0, 0, 0};
-        vbo_available = false;
-        saver_mode = 0;
-        app_window = nullptr;
     }
 
     // The view of the frame at rest, the planes, and a cleared background.
@@ -137,7 +114,6 @@ protected:
     }
 };
 
-GLFWwindow *GlScene::window = nullptr;
 
 // A square in the xy-plane, a tesseract-like 4-D square pair, and the
 // animated vertical segment.

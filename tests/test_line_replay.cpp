@@ -22,10 +22,9 @@
 
 namespace {
 
-constexpr int WIDTH = 320;
-constexpr int HEIGHT = 240;
+constexpr int WIDTH = gl_scene_width;
+constexpr int HEIGHT = gl_scene_height;
 
-GLFWwindow *replay_window = nullptr;
 
 void bar(shape_record *s, float) {
     s->dim = 3;
@@ -36,17 +35,11 @@ void bar(shape_record *s, float) {
     shape_add_edge(s, 0, 1);
 }
 
-class LineReplay : public ::testing::Test {
+class LineReplay : public gl_scene_test {
 protected:
-    static void SetUpTestSuite() { replay_window = open_gl_test_window(WIDTH, HEIGHT, "line replay test"); }
-    static void TearDownTestSuite() { close_gl_test_window(&replay_window); }
-
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: GL tests need an X server";
-        if (!replay_window) GTEST_SKIP() << "no GL window could be created";
-        glfwMakeContextCurrent(replay_window);
-        shape_table_reset();
-        body_field_reset();
+        gl_scene_test::SetUp();
+        if (IsSkipped()) return;
         // A static square and a streamed 4-D square pair (the prism's two
         // shapes, so both get the overlay) and an immediate bar.
         shape_record *square = &shape_table[shape_append()];
@@ -58,8 +51,6 @@ protected:
         prism_shape = 0;
         prepare_shape_buffers();
 
-        settings = default_settings;
-        settings.flicker = 0.0f;
         settings.multicolor = 1;
         max_line_width = 255.0f;
         const float places[][4] = {
@@ -88,11 +79,7 @@ protected:
     void TearDown() override {
         line_recording = nullptr;
         line_replay = REPLAY_OFF;
-        shape_table_reset();
-        body_field_reset();
-        settings = default_settings;
-        vbo_available = false;
-        prism_shape = -2;
+        gl_scene_test::TearDown();
     }
 
     static std::vector<unsigned char> draw_frame_pixels(const frame_params_record &p) {
