@@ -6,7 +6,7 @@
 
 struct catalogue_row {
     const char       *name;   // symbol name, e.g. "smiley"
-    outline_generator draw;   // null while the row is not drawn yet
+    outline_generator draw;   // draws the symbol
     // The extruded form's drawing where `draw` holds more than 64 points (a
     // slab doubles them and a shape holds 128 vertices): every part of the
     // symbol in fewer points. Null: the slab extrudes `draw` itself.

@@ -11,21 +11,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "catalogue_cases.h"
+
 namespace {
 
 const double PI = 3.141592653589793;
 
-enum row_mode { F, FE };   // flat only; flat + extruded
-
-struct row_case {
-    int         row;
-    const char *name;
-    row_mode    mode;
-    int         points;
-    int         edges;
-};
-
-const row_case row_cases[] = {
+const catalogue_case row_cases[] = {
     {141, "skull_and_crossbones", FE,  52,  48},
     {142, "fish",                 FE,  30,  28},
     {143, "squid",                FE,  45,  36},
@@ -100,46 +92,6 @@ const row_case row_cases[] = {
     {212, "four_blade_fan",       F,   38,  38},
 };
 
-// The canvas a row's generator draws (static: a canvas is about 5 KB).
-const outline_canvas &draw_row(int row) {
-    static outline_canvas c;
-    canvas_reset(&c);
-    catalogue_row_at(row)->draw(&c);
-    return c;
-}
-
-bool same_canvas(const outline_canvas &a, const outline_canvas &b) {
-    if (a.point_count != b.point_count || a.edge_count != b.edge_count) return false;
-    for (int i = 0; i < a.point_count; i++)
-        if (a.x[i] != b.x[i] || a.y[i] != b.y[i]) return false;
-    for (int e = 0; e < a.edge_count; e++)
-        if (a.edge_a[e] != b.edge_a[e] || a.edge_b[e] != b.edge_b[e]) return false;
-    return true;
-}
-
-bool edges_name_stored_vertices(const shape_record &s) {
-    for (int e = 0; e < s.edge_count; e++)
-        for (int k = 0; k < 2; k++)
-            if (s.edges[e][k] < 0 || s.edges[e][k] >= s.vertex_count) return false;
-    return true;
-}
-
-bool is_shape(int i, const char *name, shape_form form) {
-    return i >= 0 && i < shape_count && shape_forms[i] == form &&
-           std::strcmp(shape_names[i], name) == 0;
-}
-
-// Index of a row's flat shape in the complete table: the rows come in runs,
-// some interleaved one-for-one with solids or animated slots.
-int full_table_place(int row) {
-    if (row <= 153) return 321 + 2 * (row - 124);   // after rows 124..140
-    if (row <= 158) return 382 + 2 * (row - 154);   // each after a solid
-    if (row <= 168) return 392 + 2 * (row - 159);   // each after an animated slot
-    if (row <= 203) return 411 + 2 * (row - 169);
-    if (row <= 206) return 482 + 2 * (row - 204);   // each after a solid
-    return 494 + 2 * (row - 207);                   // each after an animated slot
-}
-
 bool near_point(const outline_canvas &c, int i, double x, double y) {
     return std::fabs(c.x[i] - x) < 1e-5 && std::fabs(c.y[i] - y) < 1e-5;
 }
@@ -158,12 +110,12 @@ TEST(catalogue_141_212, table_covers_every_row_in_order) {
 }
 
 TEST(catalogue_141_212, canvas_counts_and_registered_shapes) {
-    for (const row_case &rc : row_cases) {
+    for (const catalogue_case &rc : row_cases) {
         SCOPED_TRACE(rc.name);
         const catalogue_row *row = catalogue_row_at(rc.row);
         ASSERT_TRUE(row && row->draw);
 
-        outline_canvas first = draw_row(rc.row);
+        const outline_canvas first = draw_row(rc.row);
         EXPECT_EQ(first.point_count, rc.points);
         EXPECT_EQ(first.edge_count, rc.edges);
         // Registration runs the generator twice; both runs must agree.
@@ -188,21 +140,7 @@ TEST(catalogue_141_212, canvas_counts_and_registered_shapes) {
         const shape_record &ext = shape_table[1];
         EXPECT_STREQ(shape_names[1], rc.name);
         EXPECT_EQ(shape_forms[1], FORM_EXTRUDED);
-        EXPECT_TRUE(edges_name_stored_vertices(ext));
-        if (rc.points <= 64) {
-            EXPECT_EQ(row->draw_extruded, nullptr);
-            EXPECT_EQ(ext.vertex_count, 2 * rc.points);
-            EXPECT_EQ(ext.edge_count, 2 * rc.edges + rc.points);
-        } else {
-            // Long outline: the whole extrusion of its lighter drawing.
-            ASSERT_NE(row->draw_extruded, nullptr);
-            static outline_canvas slab;
-            canvas_reset(&slab);
-            row->draw_extruded(&slab);
-            EXPECT_LE(slab.point_count, 64);
-            EXPECT_EQ(ext.vertex_count, 2 * slab.point_count);
-            EXPECT_EQ(ext.edge_count, 2 * slab.edge_count + slab.point_count);
-        }
+        expect_slab_of_the_row(rc, ext);
     }
     shape_table_reset();
 }
@@ -232,7 +170,7 @@ TEST(catalogue_141_212, points_land_where_the_construction_puts_them) {
         {211, 24,  0.97,                  0},       // second gear starts with a tip
     };
     for (const point_case &pc : cases) {
-        const outline_canvas &c = draw_row(pc.row);
+        const outline_canvas c = draw_row(pc.row);
         EXPECT_TRUE(near_point(c, pc.index, pc.x, pc.y))
             << "row " << pc.row << " point " << pc.index << " is ("
             << c.x[pc.index] << ", " << c.y[pc.index] << ")";
@@ -250,7 +188,7 @@ TEST(catalogue_141_212, roofs_and_caps_close_without_repeated_edges) {
     };
     for (const loop_case &lc : cases) {
         SCOPED_TRACE(lc.part);
-        const outline_canvas &c = draw_row(lc.row);
+        const outline_canvas c = draw_row(lc.row);
         auto corner_of = [&](int p) {
             for (int k = 0; k < 4; k++)
                 if (near_point(c, p, lc.corners[k][0], lc.corners[k][1])) return k;
@@ -275,7 +213,7 @@ TEST(catalogue_141_212, roofs_and_caps_close_without_repeated_edges) {
 // The hexagon is held twice: six segments (points 18..29) and a six-point
 // circle (points 30..35) over the same corners.
 TEST(catalogue_141_212, hex_in_circle_holds_its_hexagon_twice) {
-    const outline_canvas &c = draw_row(154);
+    const outline_canvas c = draw_row(154);
     for (int k = 0; k < 6; k++) {
         int seg_end = 18 + 2 * k, seg_start = seg_end + 1;
         int corner = 30 + k, next = 30 + (k + 1) % 6;
@@ -290,7 +228,7 @@ TEST(catalogue_141_212, hex_in_circle_holds_its_hexagon_twice) {
 
 // Each row's fifth divider lies on its right-hand side.
 TEST(catalogue_141_212, teeth_rows_hold_their_right_sides_twice) {
-    const outline_canvas &c = draw_row(166);
+    const outline_canvas c = draw_row(166);
     for (int row = 0; row < 2; row++) {
         int base = 18 * row;
         int side = base + 6, divider = base + 16;   // fourth segment, ninth segment
@@ -301,19 +239,20 @@ TEST(catalogue_141_212, teeth_rows_hold_their_right_sides_twice) {
 }
 
 TEST(catalogue_141_212, die_five_flat_is_the_die_face_of_row_127) {
-    static outline_canvas die;
+    outline_canvas die;
     canvas_reset(&die);
     draw_die_five(&die);
-    EXPECT_TRUE(same_canvas(draw_row(155), die));
+    const outline_canvas flat_die = draw_row(155);
+    EXPECT_TRUE(same_canvas(flat_die, die));
     const catalogue_row *row_127 = catalogue_row_at(127);
     ASSERT_TRUE(row_127 && row_127->draw);
-    EXPECT_TRUE(same_canvas(draw_row(155), draw_row(127)));
+    EXPECT_TRUE(same_canvas(flat_die, draw_row(127)));
 }
 
 // Built with 3.14159 for pi: the tip points (10 and 11) stay apart, so all
 // 22 points are stored and the outline closes from point 21 to point 0.
 TEST(catalogue_141_212, flame_tip_points_stay_apart) {
-    const outline_canvas &c = draw_row(209);
+    const outline_canvas c = draw_row(209);
     ASSERT_EQ(c.point_count, 22);
     double gap = (double)c.x[10] - (double)c.x[11];
     EXPECT_GT(gap, 1.4e-6);
@@ -326,7 +265,7 @@ TEST(catalogue_141_212, flame_tip_points_stay_apart) {
 
 // Two strands of 21 points each, 40 strand edges and 11 rungs.
 TEST(catalogue_141_212, double_helix_has_more_edges_than_points) {
-    const outline_canvas &c = draw_row(158);
+    const outline_canvas c = draw_row(158);
     ASSERT_EQ(c.point_count, 42);
     ASSERT_EQ(c.edge_count, 51);
     const int first_edges[6][2] = {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 5}};
@@ -344,40 +283,14 @@ TEST(catalogue_141_212, double_helix_has_more_edges_than_points) {
     EXPECT_EQ(rungs, 11);
 }
 
-class catalogue_141_212_registry : public ::testing::Test {
-protected:
-    void SetUp() override {
-        shape_table_reset();
-        shape_registry();
-    }
-    void TearDown() override { shape_table_reset(); }
-};
+struct catalogue_141_212_registry : catalogue_registry_test {};
 
 // The registry adds the rows in row order, each in its mode.
 TEST_F(catalogue_141_212_registry, rows_come_in_order_and_in_their_modes) {
-    int from = 0;
-    for (const row_case &rc : row_cases) {
-        SCOPED_TRACE(rc.name);
-        int i = from;
-        while (i < shape_count && !is_shape(i, rc.name, FORM_FLAT)) i++;
-        ASSERT_LT(i, shape_count) << "no flat shape after index " << from;
-        EXPECT_EQ(shape_table[i].vertex_count, rc.points);
-        EXPECT_EQ(shape_table[i].edge_count, rc.edges);
-        EXPECT_EQ(is_shape(i + 1, rc.name, FORM_EXTRUDED), rc.mode == FE);
-        from = i + (rc.mode == FE ? 2 : 1);
-    }
+    expect_rows_registered_in_order(row_cases, sizeof row_cases / sizeof row_cases[0]);
 }
 
 TEST_F(catalogue_141_212_registry, rows_sit_at_their_places_in_the_full_table) {
-    if (shape_count != 532)
-        GTEST_SKIP() << "registry holds " << shape_count << " shapes, not all 532 yet";
-    for (const row_case &rc : row_cases) {
-        SCOPED_TRACE(rc.name);
-        int place = full_table_place(rc.row);
-        EXPECT_TRUE(is_shape(place, rc.name, FORM_FLAT)) << "index " << place;
-        if (rc.mode == FE) {
-            EXPECT_TRUE(is_shape(place + 1, rc.name, FORM_EXTRUDED));
-        }
-    }
+    expect_rows_at_their_places(row_cases, sizeof row_cases / sizeof row_cases[0]);
     EXPECT_EQ(full_table_place(212), 504);
 }
