@@ -13,34 +13,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-
-double rad(double degrees) { return degrees * PI / 180.0; }
-
-// An arc with its end angles in degrees.
-void arc_deg(outline_canvas *c, double cx, double cy, double r, double a0, double a1, int n) {
-    draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);
-}
-
-// A segment along direction `a` (degrees) about (cx, cy), from radius r0 out
-// to radius r1.
-void radial_segment(outline_canvas *c, double cx, double cy, double a, double r0, double r1) {
-    double ca = std::cos(rad(a)), sa = std::sin(rad(a));
-    draw_segment(c, cx + r0 * ca, cy + r0 * sa, cx + r1 * ca, cy + r1 * sa);
-}
-
-// A circle centred at radius `d` along direction `a` (degrees).
-void circle_along(outline_canvas *c, double a, double d, double r, int n) {
-    draw_circle(c, d * std::cos(rad(a)), d * std::sin(rad(a)), r, n);
-}
-
-template <int N>
-void polyline(outline_canvas *c, const double (&xy)[N][2], int closed) {
-    draw_polyline(c, &xy[0][0], N, closed);
-}
-
-const int OPEN = 0, CLOSED = 1;
-
 // ---------------------------------------------------------------- 141-153
 
 void draw_skull_and_crossbones(outline_canvas *c) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-
 enum row_mode { F, FE };   // flat only; flat + extruded
 
 struct row_case {
