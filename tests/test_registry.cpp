@@ -505,7 +505,7 @@ TEST_F(registry, tool_draws_every_shape_on_a_sheet_under_its_group_the_same_ever
     EXPECT_EQ(count_of(sheet, "<g transform=\"translate("), shape_count);
     EXPECT_EQ(count_of(sheet, "<path d=\""), shape_count);
     for (int g = 0; g < shape_group_count; g++)
-        EXPECT_NE(sheet.find(std::string(">") + shape_groups[g].name + " ("), std::string::npos) << g;
+        EXPECT_NE(sheet.find(std::string(">") + shape_groups[g].name + ", shapes "), std::string::npos) << g;
     for (int i : { 0, 134, 287, 505, 531 }) {
         std::string label = ">" + std::to_string(i) + " " + shape_names[i] + "</text>";
         EXPECT_NE(sheet.find(label), std::string::npos) << label;

@@ -91,7 +91,7 @@ constexpr int SHEET_COLUMNS   = 16;
 constexpr int SHEET_MARGIN    = 20;
 constexpr int SHEET_TITLE_H   = 70;
 constexpr int SHEET_HEADING_H = 34;
-constexpr int CELL_W          = 150;
+constexpr int CELL_W          = 160;
 constexpr int CELL_H          = 160;
 constexpr int CELL_DRAWING_H  = 136;  // the shape's part of the cell; the label sits below
 constexpr int CELL_UNIT       = 55;   // pixels per shape unit
@@ -176,7 +176,7 @@ static void write_sheet(FILE *out) {
     std::fprintf(out,
                  "<style>path{fill:none;stroke:#fff;stroke-width:9;stroke-linecap:round;"
                  "stroke-linejoin:round} circle{fill:none;stroke:#383838;stroke-width:1} "
-                 "text{fill:#b0b0b0;font:11px sans-serif;text-anchor:middle} "
+                 "text{fill:#b0b0b0;font:10.5px sans-serif;text-anchor:middle} "
                  ".heading{fill:#fff;font:bold 18px sans-serif;text-anchor:start} "
                  ".note{fill:#b0b0b0;font:13px sans-serif;text-anchor:start}</style>\n");
     std::fprintf(out, "<clipPath id=\"cell\"><rect width=\"%d\" height=\"%d\"/></clipPath>\n",
@@ -193,7 +193,7 @@ static void write_sheet(FILE *out) {
     int y = SHEET_TITLE_H + SHEET_MARGIN;
     for (int g = 0; g < shape_group_count; g++) {
         int first = shape_groups[g].first, end = group_end(g);
-        std::fprintf(out, "<text class=\"heading\" x=\"%d\" y=\"%d\">%s (%d to %d)</text>\n",
+        std::fprintf(out, "<text class=\"heading\" x=\"%d\" y=\"%d\">%s, shapes %d to %d</text>\n",
                      SHEET_MARGIN, y + 24, shape_groups[g].name, first, end - 1);
         y += SHEET_HEADING_H;
         for (int i = first; i < end; i++)
@@ -269,16 +269,17 @@ static int check_sheet(const char *path) {
         long at = first_sheet_difference(old_sheet, new_sheet);
         status = at < 0 ? 0 : 1;
         if (at >= 0) {
-            // The cell is named by the last title before the difference.
+            // The cell is named by the last cell title before the difference.
+            static const char cell_title[] = ")\"><title>";
             const char *cell = nullptr;
-            for (const char *t = std::strstr(old_sheet, "<title>"); t && t < old_sheet + at;
-                 t = std::strstr(t + 1, "<title>"))
-                cell = t + 7;
-            int length = cell ? (int)std::strcspn(cell, "<") : 0;
+            for (const char *t = std::strstr(old_sheet, cell_title); t && t < old_sheet + at;
+                 t = std::strstr(t + 1, cell_title))
+                cell = t + std::strlen(cell_title);
+            if (!cell) cell = "none (in the sheet's heading)";
             std::fprintf(stderr,
                          "tessaviron_shapes: %s is not the sheet of the shapes as they are now: "
                          "it differs first at byte %ld, in or after the cell of %.*s\n",
-                         path, at, length, cell ? cell : "none (in the heading)");
+                         path, at, (int)std::strcspn(cell, "<"), cell);
         }
     }
     std::free(new_sheet);
