@@ -3,9 +3,9 @@
 # package and a plain `cmake --install` leaves out. The copyright file and
 # the changelog go to /usr/share/doc/<package>, and the changelog and the
 # manual pages are compressed with gzip -9n (the highest level, with no name
-# or time stamp in the header). The programs, which CPack has stripped, also
-# lose the compiler's .comment and .note sections, as Debian's own packages
-# do. Files get mode 644 and folders 755, whatever the umask of the user who
+# or time stamp in the header). The programs are stripped of their symbols
+# and debugging sections, and of the compiler's .comment and .note sections,
+# as Debian's own packages are. Files get mode 644 and folders 755, whatever the umask of the user who
 # builds the package.
 cmake_minimum_required(VERSION 3.19)
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
@@ -40,6 +40,9 @@ foreach(file IN LISTS man_pages ITEMS "${changelog}")
   endif()
 endforeach()
 
+if(NOT CPACK_TESSAVIRON_STRIP)
+  message(FATAL_ERROR "no strip program was found")
+endif()
 file(GLOB programs "${root}/bin/*" "${root}/libexec/xscreensaver/*")
 foreach(file IN LISTS programs)
   execute_process(COMMAND "${CPACK_TESSAVIRON_STRIP}" --remove-section=.comment

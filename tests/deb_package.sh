@@ -111,6 +111,9 @@ gzip -dc "$root/usr/share/doc/tessaviron/changelog.gz" | head -1 |
     fail "the changelog's entry is not for version $version"
 cmp -s "$root/usr/bin/tessaviron_saver" "$root/usr/libexec/xscreensaver/tessaviron_saver" ||
     fail "the two copies of the saver differ"
+for program in usr/bin/tessaviron usr/bin/tessaviron_saver; do
+    readelf -S "$root/$program" | grep -Eq ' \.(symtab|debug_[a-z]+) ' && fail "$program is not stripped"
+done
 
 # Every library a program links directly comes from a package it depends on.
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
