@@ -53,6 +53,11 @@ fi
 echo "made $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
+# names FIELD...: the package names a relation field lists, one a line,
+# alternatives included, without their version conditions.
+names() {
+    for name in "$@"; do field "$name"; done | sed 's/[,|]/\n/g' | sed 's/(.*//; s/[[:space:]]//g'
+}
 
 # Control fields: name, value the field must match (an extended regular
 # expression over the whole field).
@@ -71,13 +76,9 @@ EOF
 [ "$(field Description | wc -l)" -ge 3 ] || fail "the description has no extended text"
 
 # The screensaver daemons are suggested or recommended, never required.
-relations="$(field Recommends), $(field Suggests)"
-requires="$(field Pre-Depends), $(field Depends)"
 for daemon in xscreensaver xscreensaver-gl mate-screensaver; do
-    printf '%s\n' "$relations" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep -qx -- "$daemon" ||
-        fail "$daemon is neither recommended nor suggested"
-    printf '%s\n' "$requires" | tr ',|' '\n\n' | sed 's/(.*//; s/ //g' | grep -qx -- "$daemon" &&
-        fail "$daemon is required: $requires"
+    names Recommends Suggests | grep -qx -- "$daemon" || fail "$daemon is neither recommended nor suggested"
+    names Pre-Depends Depends | grep -qx -- "$daemon" && fail "$daemon is required: $(field Depends)"
 done
 
 # The files, with their modes and owners; every folder is drwxr-xr-x root/root.
@@ -116,7 +117,7 @@ for program in usr/bin/tessaviron usr/bin/tessaviron_saver; do
 done
 
 # Every library a program links directly comes from a package it depends on.
-depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
+depends=$(names Depends)
 for program in usr/bin/tessaviron usr/bin/tessaviron_saver; do
     readelf -d "$root/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' >"$tmp/needed"
     [ -s "$tmp/needed" ] || fail "$program links no libraries?"
