@@ -147,18 +147,11 @@ else
 fi
 
 # --- The unpacked programs on a virtual X server --------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids="$pids $!"
 # Each wait below ends as soon as its condition holds; the limit only keeps a
 # broken run from hanging.
-tries=0
-until [ -s "$tmp/display" ] || [ $tries -ge 300 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "FAILED: Xvfb did not start"; exit 1; }
-DISPLAY=:$(cat "$tmp/display")
-export DISPLAY
+. "$(dirname "$0")/../tools/private_xvfb.sh"
+start_private_xvfb || { echo "FAILED: Xvfb did not start"; exit 1; }
+pids="$pids $xvfb_pid"
 mkdir "$tmp/home"
 
 # lit_pixels WINDOW: the number of pixels of the window with a colour channel
