@@ -5,8 +5,8 @@
 # manual pages are compressed with gzip -9n (the highest level, with no name
 # or time stamp in the header). The programs are stripped of their symbols
 # and debugging sections, and of the compiler's .comment and .note sections,
-# as Debian's own packages are. Files get mode 644 and folders 755, whatever the umask of the user who
-# builds the package.
+# as Debian's own packages are. Files get mode 644 and folders 755, whatever
+# the umask of the user who builds the package.
 cmake_minimum_required(VERSION 3.19)
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
