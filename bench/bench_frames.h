@@ -38,3 +38,4 @@ void measure_bloom_cost(int frames, int rounds);   // bloom_cost.cpp
 void measure_cpu(double seconds, int rounds);      // cpu_cores.cpp
 void check_bloom_criterion(unsigned seed);         // bloom_criterion.cpp
 bool dump_frame_at_rest(const char *path, unsigned seed);  // frame_dump.cpp
+void measure_spawn_layers(int rounds);             // spawn_layers.cpp

@@ -10,7 +10,7 @@
 // Usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] [--immediate]
 //                         [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn]
 //                         [--seed N] [--dump-frame FILE] [--default-malloc]
-//                         [--bloom-cost] [--cpu S] [--bloom-criterion]
+//                         [--bloom-cost] [--cpu S] [--bloom-criterion] [--spawn-layers]
 //   --frames N      frames measured (default 300; with --ceiling, of each kind)
 //   --warmup N      frames run before measuring (default 30)
 //   --immediate     draw every shape without buffer objects
@@ -29,6 +29,8 @@
 //   --bloom-criterion  then frames at rest against the chain's model
 //                   (bloom_criterion.cpp)
 //   --dump-frame F  then one frame at rest written to F (frame_dump.cpp)
+//   --spawn-layers  first, spawning with each layer of the spawn grid on and
+//                   off, GL-free (spawn_layers.cpp)
 #include "render/gl_headers.h"
 
 #include <cstdio>
@@ -47,7 +49,7 @@ static void print_usage() {
                  "usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] "
                  "[--immediate] [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn] "
                  "[--seed N] [--dump-frame FILE] [--default-malloc] [--bloom-cost] [--cpu S] "
-                 "[--bloom-criterion]\n");
+                 "[--bloom-criterion] [--spawn-layers]\n");
 }
 
 // Reads the count after a flag; false when it is missing or not a number >= 0.
@@ -72,6 +74,7 @@ int main(int argc, char **argv) {
     bool        bloom_cost = false;
     bool        criterion = false;
     int         cpu_seconds_per_round = 0;
+    bool        spawn_layers = false;
 
     settings = default_settings;
     for (int i = 1; i < argc; i++) {
@@ -89,6 +92,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--dump-frame") == 0 && i + 1 < argc) dump_path = argv[++i];
         else if (std::strcmp(arg, "--bloom-cost") == 0)     bloom_cost = true;
         else if (std::strcmp(arg, "--bloom-criterion") == 0) criterion = true;
+        else if (std::strcmp(arg, "--spawn-layers") == 0)   spawn_layers = true;
         else if (std::strcmp(arg, "--cpu") == 0)            ok = read_count(argc, argv, &i, &cpu_seconds_per_round);
         else                                                ok = apply_settings_line(&settings, arg);
         if (!ok) {
@@ -106,6 +110,7 @@ int main(int argc, char **argv) {
     if (program_startup() != 0) return 1;
     if (immediate) vbo_available = false;
     if (ceiling) view_flags.paused = 1;
+    if (spawn_layers) measure_spawn_layers(rounds);
 
     for (int i = 0; i < warmup && program_running(); i++) run_frame(glfwGetTime());
 
