@@ -1,13 +1,17 @@
-// --spawn-layers: what each layer of the spawn grid saves in spawning. The
-// same fields are driven from the same start and random state with every
-// layer on, with one layer off at a time, and with the linear scan instead
-// of the grid, the kinds interleaved in rounds (every other round in
-// reverse order); each figure is the median of its rounds, given as that
-// kind's time over the time with every layer on (above 1: the layer pays).
-// Every kind must leave the very same bodies (same=1). One line a case:
-//   spawn_layers: case= all_ms= no_blocker_cache= no_scan_budget=
-//                 no_nearest_first= linear_scan= same=
+// --spawn-layers: what the spawn grid and its scan budget save in spawning.
+// The same fields are driven from the same start and random state through
+// the grid as the product has it, through the grid built at the first
+// attempt of each call (no scan budget), and by the linear scan, the kinds
+// interleaved in rounds (every other round in reverse order); each figure
+// is the median of its rounds, given as that kind's time over the grid's
+// (above 1: the grid as it is pays). Every kind must leave the very same
+// bodies (same=1). One line a case:
+//   spawn_layers: case= grid_ms= no_scan_budget= linear_scan= same=
+// The grid's other layers, the blocker cache and the nearest-first order,
+// were measured the same way with switches that only that measurement had
+// (docs/performance.md).
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -19,22 +23,18 @@
 
 namespace {
 
-// One way of spawning: the layers it has on.
+// One way of spawning.
 struct spawn_kind {
     const char *name;
     bool        grid;
-    bool        blocker_cache;
-    bool        scan_budget;
-    bool        nearest_first;
+    int64_t     build_cost;  // spawn_grid_build_cost: 0 builds at the first attempt
 };
 
 const spawn_kind spawn_kinds[] = {
-    // name                grid   cache  budget nearest
-    {"all",               true,  true,  true,  true},
-    {"no_blocker_cache",  true,  false, true,  true},
-    {"no_scan_budget",    true,  true,  false, true},
-    {"no_nearest_first",  true,  true,  true,  false},
-    {"linear_scan",       false, true,  true,  true},
+    // name             grid   build cost
+    {"grid",           true,  16},
+    {"no_scan_budget", true,   0},
+    {"linear_scan",    false, 16},
 };
 constexpr int KIND_COUNT = sizeof spawn_kinds / sizeof spawn_kinds[0];
 
@@ -65,9 +65,7 @@ body_field_record reference_field;
 
 void use_kind(const spawn_kind &k) {
     spawn_grid_enabled = k.grid;
-    spawn_layer_blocker_cache = k.blocker_cache;
-    spawn_layer_nearest_first = k.nearest_first;
-    spawn_grid_build_cost = k.scan_budget ? 16 : 0;
+    spawn_grid_build_cost = k.build_cost;
 }
 
 void fly(body_field_record *f, const settings_record &s, int frames) {
@@ -99,8 +97,7 @@ bool same_bodies(const body_field_record &a, const body_field_record &b) {
 }  // namespace
 
 void measure_spawn_layers(int rounds) {
-    spawn_kind before = {"before", spawn_grid_enabled, spawn_layer_blocker_cache,
-                         spawn_grid_build_cost != 0, spawn_layer_nearest_first};
+    spawn_kind before = {"before", spawn_grid_enabled, spawn_grid_build_cost};
     for (const spawn_case &c : spawn_cases) {
         settings_record s = default_settings;
         s.render_dist = c.render_dist;
@@ -124,10 +121,10 @@ void measure_spawn_layers(int rounds) {
                 else        same = same && same_bodies(work_field, reference_field);
             }
         }
-        double all = median(ms[0]);
-        std::printf("spawn_layers: case=%s all_ms=%.3f", c.name, all);
+        double grid = median(ms[0]);
+        std::printf("spawn_layers: case=%s grid_ms=%.3f", c.name, grid);
         for (int k = 1; k < KIND_COUNT; k++)
-            std::printf(" %s=%.2f", spawn_kinds[k].name, all > 0 ? median(ms[k]) / all : 0.0);
+            std::printf(" %s=%.2f", spawn_kinds[k].name, grid > 0 ? median(ms[k]) / grid : 0.0);
         std::printf(" same=%d\n", (int)same);
     }
     use_kind(before);

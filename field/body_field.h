@@ -155,9 +155,6 @@ void spawn_grid_build(body_field_record *f, float extent, float size_hint, int i
 void spawn_grid_update_slot(body_field_record *f, int slot);
 // When false, sync and update calls use the linear scan (for comparison).
 extern bool    spawn_grid_enabled;
-// Measurement only: each layer of the spawn grid on or off.
-extern bool    spawn_layer_blocker_cache;
-extern bool    spawn_layer_nearest_first;
 // Linear-scan tests per indexed slot that a call spends before it builds
 // the grid (about what building and keeping it costs); 0 builds it at once.
 extern int64_t spawn_grid_build_cost;

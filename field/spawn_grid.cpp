@@ -5,8 +5,6 @@
 #include "field/body_field.h"
 
 bool    spawn_grid_enabled = true;
-bool    spawn_layer_blocker_cache = true;
-bool    spawn_layer_nearest_first = true;
 int64_t spawn_grid_build_cost = 16;
 
 // The exact overlap test of one pair, shared by both searches so that they
@@ -131,22 +129,6 @@ static int find_overlapping_slot(const spawn_grid_record &g, const float p[3], f
     int n = g.axis_cells;
     int own[3];
     for (int k = 0; k < 3; k++) own[k] = axis_cell(g, p[k]);
-    if (!spawn_layer_nearest_first) {
-        float reach = size + g.largest_size + 0.6f;
-        reach += 0.01f + 1e-4f * (g.extent + reach);
-        int lo[3], hi[3];
-        for (int k = 0; k < 3; k++) {
-            lo[k] = axis_cell(g, p[k] - reach);
-            hi[k] = axis_cell(g, p[k] + reach);
-        }
-        for (int z = lo[2]; z <= hi[2]; z++)
-            for (int y = lo[1]; y <= hi[1]; y++)
-                for (int x = lo[0]; x <= hi[0]; x++) {
-                    int j = overlapping_slot_in_cell(g, (z * n + y) * n + x, p, size, count, self);
-                    if (j >= 0) return j;
-                }
-        return -1;
-    }
     // Any overlap settles the answer, so the cells nearest to p go first:
     // its own cell, then the rest of the 2 x 2 x 2 block on its side.
     int j = overlapping_slot_in_cell(g, (own[2] * n + own[1]) * n + own[0], p, size, count, self);
@@ -204,7 +186,6 @@ bool position_is_free_indexed(body_field_record *f, const float p[3], float size
     spawn_grid_record &g = f->grid;
     // In a crowded field nearly every attempt overlaps, most often the body
     // that blocked the last attempt near the same place: try it first.
-    if (!spawn_layer_blocker_cache) return find_overlapping_slot(g, p, size, count, self) < 0;
     int hint = hint_of_position(g, p);
     int j = g.hints[hint] - 1;
     if (j >= 0 && j < count && j != self && slot_is_indexed(g, j) &&
