@@ -1,12 +1,12 @@
 #!/bin/sh
 # Cross-builds the Windows programs on Debian with mingw-w64: tessaviron.exe,
-# tessaviron_saver.exe with its copy tessaviron.scr, tessaviron_shapes.exe and
-# tessaviron_bench.exe, all statically linked, and the zip to hand out,
-# tessaviron-VERSION-windows-x64.zip, with the installer
-# tessaviron-VERSION-windows-x64-setup.exe beside it. Installs what is missing; fetches
-# GLFW's source from the Debian archive and builds it once as a static
-# library (kept in the build folder). With --tests it also builds GoogleTest
-# and the test programs that tools/test_windows.sh runs under Wine.
+# tessaviron_saver.exe and the same program as tessaviron.scr,
+# tessaviron_shapes.exe and tessaviron_bench.exe, all statically linked, and
+# the zip to hand out, tessaviron-VERSION-windows-x64.zip, with the installer
+# tessaviron-VERSION-windows-x64-setup.exe beside it. Installs what is
+# missing; fetches GLFW's source from the Debian archive and builds it once as
+# a static library (kept in the build folder). With --tests it also builds
+# GoogleTest and the test programs that tools/test_windows.sh runs under Wine.
 # Usage: tools/build_windows.sh [--tests] [build-folder]   (default build-windows)
 set -e
 cd "$(dirname "$0")/.."
