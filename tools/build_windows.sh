@@ -97,10 +97,19 @@ if [ "$tests" = ON ] && [ ! -f "$prefix/lib/libgtest.a" ]; then
 fi
 
 echo "== Tessaviron for Windows ($build)"
-test_options=""
-[ "$tests" = ON ] && test_options="-DGTest_DIR=$prefix/lib/cmake/GTest"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DTESSAVIRON_TESTS="$tests" $test_options >/dev/null
+# The configuration is the windows (or windows-tests) preset of
+# CMakePresets.json; a build folder other than the preset's gets the GLFW and
+# GoogleTest of its own deps folder.
+configure() {
+    preset=windows
+    [ "$tests" = ON ] && preset=windows-tests
+    set -- --preset "$preset"
+    if [ "$build" != "$source_dir/build-windows" ]; then
+        set -- "$@" -B "$build" -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DGTest_DIR="$prefix/lib/cmake/GTest"
+    fi
+    cmake "$@" >/dev/null
+}
+configure
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G ZIP >/dev/null)
 # The installer: the files of the zip, put where Windows looks for them.
