@@ -2,13 +2,13 @@
 # The checks of the Windows programs, one CTest test each (registered by
 # tests/windows/CMakeLists.txt): the files themselves (only system DLLs
 # imported, the version records, the .scr, the zip), the shapes against the
-# Linux build's, and the programs under Wine driven with xdotool on the X
-# server in DISPLAY: the screensaver full screen with the scene drawn and
-# ended by a key, a click or a 10-pixel move but not a 3-pixel one, the
-# configure box, /p ending at once without a window and the preview inside a
-# host program's window ending with that window, the app saving its settings
-# on Esc (CRLF, 17 keys), which the screensaver then shows, and the silent
-# installer and its uninstaller.
+# Linux build's and the committed shape sheet, and the programs under Wine
+# driven with xdotool on the X server in DISPLAY: the screensaver full screen
+# with the scene drawn and ended by a key, a click or a 10-pixel move but not
+# a 3-pixel one, the configure box, /p ending at once without a window and
+# the preview inside a host program's window ending with that window, the app
+# saving its settings on Esc (CRLF, 17 keys), which the screensaver then
+# shows, and the silent installer and its uninstaller.
 # Prints an "ok" or "FAIL" line per step; the status is 1 when a step failed,
 # 77 when the check cannot run here (no Linux build to compare with).
 # Every wait is for a condition, and ends early when the program has exited.
@@ -192,6 +192,18 @@ check_shapes() {
     check "the shapes built on Windows match the Linux build's" same_shapes
 }
 
+# check_shape_sheet SHEET: the sheet of every shape drawn on Windows is the
+# committed one (its path coordinates may be a tenth of a pixel off, as on
+# Linux).
+check_shape_sheet() {
+    if wine "$build/tessaviron_shapes.exe" --check-sheet "$(to_windows "$1")" 2>"$work/sheet.err"; then
+        pass "the shape sheet drawn on Windows is docs/shapes.svg"
+    else
+        cat "$work/sheet.err"
+        fail "the shape sheet drawn on Windows is docs/shapes.svg"
+    fi
+}
+
 # check_saver PROGRAM ENDING: the screensaver (tessaviron_saver.exe or
 # tessaviron.scr) at the default settings, ended by a key (/s: full screen,
 # blue), a click (/S) or a move (no argument runs like /s; a 3-pixel move
@@ -368,6 +380,7 @@ imports) check_imports "$@" ;;
 program_files) check_program_files ;;
 zip) check_zip ;;
 shapes) check_shapes "$@" ;;
+shape_sheet) check_shape_sheet "$@" ;;
 saver) check_saver "$@" ;;
 configure) check_configure "$@" ;;
 preview_without_window) check_preview_without_window ;;
