@@ -68,7 +68,7 @@ cleanup() {
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     . tools/private_xvfb.sh
-    start_private_xvfb 90 129
+    start_private_xvfb
 fi
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -119,6 +119,10 @@ same_shapes() {
         same_numbers "$work/obj-linux.txt" "$work/obj-windows.txt" || { echo "     shape $index differs"; return 1; }
     done
 }
+# The sheet of every shape drawn on Windows is the committed one (its path
+# coordinates may be a tenth of a pixel off, as on Linux).
+check "the shape sheet drawn on Windows is docs/shapes.svg" \
+    wine "$build/tessaviron_shapes.exe" --check-sheet "$(to_windows docs/shapes.svg)"
 if [ -x "$linux_shapes" ]; then
     check "the shapes built on Windows match the Linux build's" same_shapes
 else
@@ -309,25 +313,16 @@ fi
 until_ended press_key
 finish 10
 
-# Two monitors, on an Xorg server of their own: a free display number, or the
-# one in TESSAVIRON_MONITORS_DISPLAY ("none" leaves this part out).
-monitors=${TESSAVIRON_MONITORS_DISPLAY:-}
-if [ -z "$monitors" ]; then
-    for n in $(seq 160 199); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { monitors=$n; break; }
-    done
-fi
-if [ "$monitors" != none ]; then
-    rm -f "$settings_file"
-    sh tests/windows/two_monitors.sh "$build" "${monitors#:}" >"$work/monitors.txt" 2>&1 || true
-    while read -r line; do
-        case $line in
-        "ok   "*) pass "${line#ok   }" ;;
-        "FAIL "*) fail "${line#FAIL }" ;;
-        *) echo "$line" ;;
-        esac
-    done <"$work/monitors.txt"
-fi
+# Two monitors, on an Xorg server of their own.
+rm -f "$settings_file"
+sh tests/windows/two_monitors.sh "$build" >"$work/monitors.txt" 2>&1 || true
+while read -r line; do
+    case $line in
+    "ok   "*) pass "${line#ok   }" ;;
+    "FAIL "*) fail "${line#FAIL }" ;;
+    *) echo "$line" ;;
+    esac
+done <"$work/monitors.txt"
 
 # The installer, silent, and its uninstaller.
 installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)
