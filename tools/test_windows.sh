@@ -78,6 +78,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 profile="$WINEPREFIX/drive_c/users/$(id -un)"
 settings_file="$profile/.tessaviron"
+to_windows() { winepath -w "$1" 2>/dev/null; }
 
 echo "== the test suite under Wine"
 if timeout 240 wine "$build/tests/windows/tessaviron_tests.exe" --gtest_brief=1 >"$work/suite.txt" 2>&1; then
