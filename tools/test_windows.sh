@@ -5,7 +5,8 @@
 # Windows build, and the checks of the programs (tests/windows/
 # program_checks.sh: imports, version records, the zip, the shapes against
 # the Linux build's, the screensaver's endings, the configure box, the
-# preview, the app's CRLF save, the installer; tests/windows/two_monitors.sh).
+# preview (tests/windows/preview_pixels.sh), the app's CRLF save, the
+# installer; tests/windows/two_monitors.sh).
 # Those that put windows on the display take it in turn. Ends with CTest's
 # summary.
 # Usage: tools/test_windows.sh [build-folder] [ctest arguments]

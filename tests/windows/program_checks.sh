@@ -6,9 +6,10 @@
 # driven with xdotool on the X server in DISPLAY: the screensaver full screen
 # with the scene drawn and ended by a key, a click or a 10-pixel move but not
 # a 3-pixel one, the configure box, /p ending at once without a window and
-# the preview inside a host program's window ending with that window, the app
-# saving its settings on Esc (CRLF, 17 keys), which the screensaver then
-# shows, and the silent installer and its uninstaller.
+# the preview drawn inside a host program's window and ending with it
+# (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
+# which the screensaver then shows, and the silent installer and its
+# uninstaller.
 # Prints an "ok" or "FAIL" line per step; the status is 1 when a step failed,
 # 77 when the check cannot run here (no Linux build to compare with).
 # Every wait is for a condition, and ends early when the program has exited.
@@ -267,32 +268,17 @@ check_configure() {
     check "$switch: Enter closes it with status 0" test "$status" = 0
 }
 
-# Preview: no window of that number, then a host window that goes away.
-# (Wine shows no GL drawing of a child window whose parent belongs to another
-# process, so the picture inside the host is not checked here: the child
-# window, its size and the end are.)
+# Preview: no window of that number exits at once; the picture inside a host
+# program's window, in both spellings, and the end with that window, at the
+# default settings (tests/windows/preview_pixels.sh).
 check_preview_without_window() {
     start tessaviron_saver.exe /p 1234
     finish 30
     check "/p 1234 exits 0 at once" test "$status" = 0
 }
-# check_preview FORM: the host hands over its window as "/p N" (space) or
-# "/p:N" (colon).
-check_preview() {
-    form=$1
-    stop="$work/stop-$form"
-    if [ "$form" = colon ]; then colon=colon; else colon=; fi
-    start tests/windows/preview_host.exe "$(to_windows "$build/tessaviron_saver.exe")" "$(to_windows "$stop")" $colon
-    out_host=$out
-    i=0
-    while running && [ $i -lt 300 ] && ! grep -q '^child' "$out_host"; do sleep 0.1; i=$((i + 1)); done
-    child=$(tr -d '\r' <"$out_host" | sed -n 's/^child //p')
-    size=${child%% in *}
-    check "/p ($form form): a child window filling the host's ($child)" \
-        test -n "$child" -a "$size" = "${child##* in }"
-    touch "$stop"
-    finish 40
-    check "/p ($form form): the saver ends with status 0 when the host window goes" test "$status" = 0
+check_preview_in_host() {
+    rm -f "$settings_file"
+    sh "$(dirname "$0")/preview_pixels.sh" "$build" || failures=$((failures + 1))
 }
 
 # The app: Esc saves the settings (CRLF, 17 keys); the screensaver then
@@ -384,7 +370,7 @@ shape_sheet) check_shape_sheet "$@" ;;
 saver) check_saver "$@" ;;
 configure) check_configure "$@" ;;
 preview_without_window) check_preview_without_window ;;
-preview) check_preview "$@" ;;
+preview_in_host) check_preview_in_host ;;
 app_settings) check_app_settings ;;
 installer) check_installer ;;
 *) echo "no check named $check_name" >&2; exit 2 ;;
