@@ -46,6 +46,12 @@ void follow_embedding_parent();
 // display connection to lose.)
 void watch_x_connection();
 
+// The pointer's position on the screen (root window coordinates on X11),
+// asked of the window system directly; false when it cannot be read. Unlike
+// a window-relative position plus the window's position, it does not jump
+// while a window manager is still moving the window into place.
+bool pointer_screen_position(GLFWwindow *window, double *x, double *y);
+
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.
 void paint_window_black(GLFWwindow *window);

@@ -82,3 +82,11 @@ void watch_x_connection() {}
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.
 void paint_window_black(GLFWwindow *) {}
+
+bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
+    POINT p;
+    if (!GetCursorPos(&p)) return false;
+    *x = p.x;
+    *y = p.y;
+    return true;
+}

@@ -121,6 +121,20 @@ void follow_embedding_parent() {
     }
 }
 
+bool pointer_screen_position(GLFWwindow *window, double *x, double *y) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy) return false;
+    Window root, child;
+    int root_x, root_y, win_x, win_y;
+    unsigned mask;
+    if (!XQueryPointer(dpy, glfwGetX11Window(window), &root, &child, &root_x, &root_y, &win_x, &win_y,
+                       &mask))
+        return false;   // the pointer is on another screen of the display
+    *x = root_x;
+    *y = root_y;
+    return true;
+}
+
 void paint_window_black(GLFWwindow *window) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return;
