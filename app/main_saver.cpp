@@ -16,6 +16,7 @@
 #include "app/saver.h"
 
 int main(int argc, char **argv) {
+    open_missing_standard_streams();
     saver_command_line line =
         parse_saver_command_line(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     if (line.error[0]) {

@@ -44,6 +44,13 @@ FILE *open_settings_for_reading(const char *path);
 // alone.
 void write_settings_file(const char *path, const char *text, size_t length);
 
+// At the very start of a program: any of the standard streams (descriptors
+// 0, 1 and 2) that is closed is opened on /dev/null. Otherwise the next file
+// the program opens (the X connection) takes that number, and what is
+// printed to the stream goes into it. Nothing to do on Windows, where the
+// window system's connection is no file descriptor.
+void open_missing_standard_streams();
+
 // The app prints its shape count and key help. On Windows it is a GUI
 // program: when started from a console window, its output goes there (unless
 // it is already redirected). Nothing to do elsewhere.

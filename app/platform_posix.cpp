@@ -70,6 +70,18 @@ void catch_termination_signals(void (*handler)(int)) {
 
 void attach_parent_console() {}
 
+void open_missing_standard_streams() {
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lowest free number: this one, as the lower ones are open.
+        int opened = open("/dev/null", O_RDWR | O_NOCTTY);
+        if (opened >= 0 && opened != fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
 // Opens the settings file for reading only when it is a regular file (a link
 // to one counts). Opening without blocking keeps a FIFO from stalling start-up.
 FILE *open_settings_for_reading(const char *path) {

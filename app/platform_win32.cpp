@@ -115,6 +115,8 @@ void write_settings_file(const char *path, const char *text, size_t length) {
     if (!ok) DeleteFileW(temp);
 }
 
+void open_missing_standard_streams() {}
+
 void attach_parent_console() {
     // Output already goes somewhere (a file, a pipe): leave it there.
     if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) return;
