@@ -9,6 +9,7 @@
 #pragma once
 
 struct GLFWwindow;
+struct GLFWmonitor;
 
 struct embed_target_record {
     int           active;   // the scene is drawn inside a given window
@@ -51,6 +52,13 @@ void watch_x_connection();
 // a window-relative position plus the window's position, it does not jump
 // while a window manager is still moving the window into place.
 bool pointer_screen_position(GLFWwindow *window, double *x, double *y);
+
+// After a window went full screen on `monitor`: puts it at the monitor's
+// position where GLFW placed it itself (on X11 without a window manager) at
+// a position it could not read (an X server without RandR: whatever was on
+// its stack). The position is then glfwGetMonitorPos's, (0, 0) when that
+// cannot be read either. Nothing to do on Windows.
+void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor);
 
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.

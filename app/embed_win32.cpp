@@ -90,3 +90,5 @@ bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
     *y = p.y;
     return true;
 }
+
+void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}

@@ -135,6 +135,23 @@ bool pointer_screen_position(GLFWwindow *window, double *x, double *y) {
     return true;
 }
 
+void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || !window || !monitor) return;
+    Window w = glfwGetX11Window(window);
+    XWindowAttributes a;
+    // A window manager places a window that is not override-redirect.
+    if (!XGetWindowAttributes(dpy, w, &a) || !a.override_redirect) return;
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitor, &mx, &my);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy, w, a.root, 0, 0, &x, &y, &child);
+    if (x == mx && y == my) return;
+    XMoveWindow(dpy, w, mx, my);
+    XFlush(dpy);
+}
+
 void paint_window_black(GLFWwindow *window) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return;
