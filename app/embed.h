@@ -30,6 +30,10 @@ extern embed_target_record embed_target;
 // failure to GLFW's start-up.
 bool prepare_embedding(int on_root, unsigned long window_id);
 
+// Whether the window system can be reached at all: on X11, whether the
+// display named by DISPLAY accepts a connection. Always true on Windows.
+bool window_system_reachable();
+
 // After glfwInit: a window of the target's size, made a child of it and
 // shown, that takes no input (input stays with the given window) and keeps
 // the cursor as it is. On X11 it installs the error handler, so that requests

@@ -68,6 +68,12 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
     return true;
 }
 
+bool window_system_reachable() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (dpy) XCloseDisplay(dpy);
+    return dpy != nullptr;
+}
+
 GLFWwindow *create_embedded_window(const char *title) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return nullptr;

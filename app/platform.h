@@ -17,6 +17,11 @@
 // be shown, prints the title and the text on standard error instead.
 void show_info_box(const char *title, const char *text);
 
+// The settings file and the app as the user knows them on this system
+// ("~/.tessaviron" and "tessaviron" on POSIX), for texts shown to the user.
+extern const char SETTINGS_FILE_SHOWN[];
+extern const char APP_PROGRAM_SHOWN[];
+
 // The value of an environment variable; empty when it is unset.
 std::string environment_text(const char *name);
 

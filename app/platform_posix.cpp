@@ -23,17 +23,35 @@
 
 extern char **environ;
 
-// Starts the program found on PATH and waits for it; false if it could not
-// be started at all.
+const char SETTINGS_FILE_SHOWN[] = "~/.tessaviron";
+const char APP_PROGRAM_SHOWN[] = "tessaviron";
+
+// Starts the program found on PATH and waits for it; true when it showed its
+// box. It did not when it could not be started, or when it failed saying why
+// on its standard error (zenity with no display to open exits 1 with
+// "cannot open display"). A box dismissed by Esc or its close button also
+// ends with a status other than 0, but with nothing said.
 static bool run_dialog(const char *const argv[]) {
+    char said_path[] = "/tmp/.tessaviron-dialog-XXXXXX";
+    int said = mkstemp(said_path);
+    if (said >= 0) unlink(said_path);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (said >= 0) posix_spawn_file_actions_adddup2(&actions, said, 2);
     pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char *const *>(argv),
-                     environ) != 0)
-        return false;
+    int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {}
+    if (spawned == 0)
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    struct stat st;
+    bool said_something = said >= 0 && fstat(said, &st) == 0 && st.st_size > 0;
+    if (said >= 0) close(said);
+    if (spawned != 0) return false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     // A shell-less spawn of a missing program reports itself as status 127.
-    return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 127) return false;
+    return !said_something;
 }
 
 void show_info_box(const char *title, const char *text) {

@@ -12,6 +12,9 @@
 #include <ctime>
 #include <string>
 
+const char SETTINGS_FILE_SHOWN[] = "%USERPROFILE%\\.tessaviron";
+const char APP_PROGRAM_SHOWN[] = "tessaviron.exe";
+
 void show_info_box(const char *title, const char *text) {
     MessageBoxA(nullptr, text, title, MB_OK | MB_ICONINFORMATION);
 }

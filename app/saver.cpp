@@ -10,14 +10,21 @@
 
 #include "app/app_state.h"
 #include "app/embed.h"
+#include "app/platform.h"
 #include "app/process.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
-const char SAVER_INFO_TEXT[] =
-    "Tessaviron screensaver.\n\n"
-    "It uses the settings saved by the Tessaviron app, stored in\n"
-    "%USERPROFILE%\\.tessaviron -- run tessaviron.exe to change the\n"
-    "speed, density, colors, glow, render distance, and so on.";
+
+const char *saver_info_text() {
+    static char text[320];
+    std::snprintf(text, sizeof text,
+                  "Tessaviron screensaver.\n\n"
+                  "It uses the settings saved by the Tessaviron app, stored in\n"
+                  "%s -- run %s to change the\n"
+                  "speed, density, colors, glow, render distance, and so on.",
+                  SETTINGS_FILE_SHOWN, APP_PROGRAM_SHOWN);
+    return text;
+}
 
 saver_cursor_record saver_cursor = {0, 0, 0};
 
