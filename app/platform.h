@@ -44,9 +44,14 @@ FILE *open_settings_for_reading(const char *path);
 
 // Writes `text` (lines ending in '\n', written as the system's text files
 // end them) as the whole settings file at `path`: the old file stays whole
-// until the new one is complete on disk and takes its place, and stays as it
-// was when anything fails. A read-only file, or anything but a file, is left
-// alone.
+// until the new one is complete on disk and takes its place (with the old
+// one's permissions, and on POSIX its owner and group where this process may
+// give them), and stays as it was when anything fails, a file-size limit
+// included. A read-only file, one this process may not read, or anything but
+// a file, is left alone. On POSIX, where the file cannot be replaced (no
+// temporary file can be made beside it, or it is mounted on its own) it is
+// rewritten in place so that an interruption leaves the old or the new
+// values; the temporary files of saves that were killed are removed.
 void write_settings_file(const char *path, const char *text, size_t length);
 
 // At the very start of a program: any of the standard streams (descriptors

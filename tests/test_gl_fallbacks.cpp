@@ -86,13 +86,7 @@ std::vector<unsigned char> draw_scene_frame(GLFWwindow *window, int bloom_mode) 
     glEnable(GL_LINE_SMOOTH);
     glDisable(GL_DEPTH_TEST);
     draw_frame(1.0);
-
-    std::vector<unsigned char> rgb((size_t)WIDTH * HEIGHT * 3);
-    glFinish();
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
+    return read_back_frame(WIDTH, HEIGHT);
 }
 
 struct gl_fallbacks : ::testing::Test {
