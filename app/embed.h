@@ -57,11 +57,11 @@ void watch_x_connection();
 // while a window manager is still moving the window into place.
 bool pointer_screen_position(GLFWwindow *window, double *x, double *y);
 
-// After a window went full screen on `monitor`: puts it at the monitor's
-// position where GLFW placed it itself (on X11 without a window manager) at
-// a position it could not read (an X server without RandR: whatever was on
-// its stack). The position is then glfwGetMonitorPos's, (0, 0) when that
-// cannot be read either. Nothing to do on Windows.
+// After a window went full screen on `monitor`: where GLFW placed it itself
+// (on X11 without a window manager) at a monitor position it could not read
+// (an X server without RandR: whatever was on its stack), so that it lies
+// off the screen, moves it to glfwGetMonitorPos's position, which is (0, 0)
+// when that cannot be read either. Nothing to do on Windows.
 void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor);
 
 // Makes the window's own background black, so the window system keeps it

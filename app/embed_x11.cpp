@@ -148,12 +148,17 @@ void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor
     XWindowAttributes a;
     // A window manager places a window that is not override-redirect.
     if (!XGetWindowAttributes(dpy, w, &a) || !a.override_redirect) return;
-    int mx = 0, my = 0;
-    glfwGetMonitorPos(monitor, &mx, &my);
+    // Where GLFW could read the monitor's position the window lies on the
+    // screen; the monitor is not asked again then (the frame loop's F11
+    // makes no allocation that way).
     int x = 0, y = 0;
     Window child;
     XTranslateCoordinates(dpy, w, a.root, 0, 0, &x, &y, &child);
-    if (x == mx && y == my) return;
+    if (x >= 0 && y >= 0 && x + a.width <= WidthOfScreen(a.screen) &&
+        y + a.height <= HeightOfScreen(a.screen))
+        return;
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitor, &mx, &my);
     XMoveWindow(dpy, w, mx, my);
     XFlush(dpy);
 }
