@@ -8,10 +8,6 @@
 #include "render/gl_entry_points.h"
 #include "render/wireframe.h"
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
-
 bool              bloom_available = false;
 frame_copy_record frame_copy = {0, 0, 0};
 

@@ -21,13 +21,6 @@
 #include "render/glow.h"
 #include "render/wireframe.h"
 
-#ifndef GL_FRAMEBUFFER_BINDING
-#define GL_FRAMEBUFFER_BINDING 0x8CA6
-#endif
-#ifndef GL_FRAMEBUFFER_UNSUPPORTED
-#define GL_FRAMEBUFFER_UNSUPPORTED 0x8CDD
-#endif
-
 struct level_size_case {
     int w, h;
     int widths[bloom_level_count];

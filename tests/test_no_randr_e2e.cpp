@@ -26,8 +26,7 @@ struct no_randr : ::testing::Test {
         xvfb.pop_back();   // the newline
         home = make_temp_dir();
         std::string name = start_private_x_server(
-            xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", "-extension", "RANDR"},
-            home, 150 + (int)(getpid() % 40) * 5, 20, &server);
+            xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-extension", "RANDR"}, home, &server);
         ASSERT_FALSE(name.empty()) << "no X server could be started";
         if (const char *d = std::getenv("DISPLAY")) previous_display = d;
         setenv("DISPLAY", name.c_str(), 1);
