@@ -1,9 +1,11 @@
 // The screensaver inside a window it is handed: an X11 screensaver daemon's
 // window (--window-id, or the root window), or the preview monitor of
 // Windows' Screen Saver Settings (/p HWND). Checking that the window exists,
-// putting the program's own GL window inside it at its size, following its
-// size, noticing when it goes away, and painting plain black windows; and, for
-// both programs, the end when the X display connection is lost.
+// bringing the scene into it at its size (on X11 the program's own GL window
+// becomes its child; on Windows the scene is drawn offscreen and copied into
+// it), following its size, noticing when it goes away, and painting plain
+// black windows; and, for both programs, the end when the X display
+// connection is lost.
 // embed_x11.cpp is the only place that talks to Xlib, embed_win32.cpp the
 // Windows side; the build picks one.
 #pragma once
@@ -15,7 +17,7 @@ struct embed_target_record {
     int           active;   // the scene is drawn inside a given window
     int           on_root;  // that window is the root window itself
     unsigned long parent;   // the given window (X id, or HWND)
-    unsigned long child;    // the program's window inside it
+    unsigned long child;    // the program's window (inside it, unless drawn offscreen)
     int           width;    // last known size of the given window
     int           height;
     int           lost;     // the given window (or the display) has gone away
@@ -34,15 +36,30 @@ bool prepare_embedding(int on_root, unsigned long window_id);
 // display named by DISPLAY accepts a connection. Always true on Windows.
 bool window_system_reachable();
 
-// After glfwInit: a window of the target's size, made a child of it and
-// shown, that takes no input (input stays with the given window) and keeps
-// the cursor as it is. On X11 it installs the error handler, so that requests
-// on a window that has vanished mark the target lost instead of ending the
-// process. Returns nullptr when the window cannot be made.
+// After glfwInit: a window of the target's size that takes no input (input
+// stays with the given window) and keeps the cursor as it is. On X11 it is
+// made a child of the given window and shown, and the error handler is
+// installed, so that requests on a window that has vanished mark the target
+// lost instead of ending the process; on Windows it stays hidden until
+// start_embedded_drawing. Returns nullptr when the window cannot be made.
 GLFWwindow *create_embedded_window(const char *title);
 
-// Once per frame: resizes the program's window when the given one changed
-// size, and marks the target lost when it has gone away.
+// Once the window's context is current and the GL entry points are looked
+// up. On Windows the frame is drawn into an offscreen framebuffer of the
+// given window's size (bound, and named in frame_framebuffer) and copied into
+// that window, because a window of another process is not always shown
+// inside it (Wine never shows it); where no complete framebuffer can be made,
+// the program's window becomes a child of the given one instead, as on X11,
+// where there is nothing left to do.
+void start_embedded_drawing();
+
+// After a frame is drawn: copies it into the given window and returns true
+// when it was drawn offscreen; false when the caller swaps the buffers.
+bool present_embedded_frame();
+
+// Once per frame, before drawing: resizes the program's window (or the
+// offscreen framebuffer) when the given one changed size, and marks the
+// target lost when it has gone away.
 void follow_embedding_parent();
 
 // After glfwInit: when the display connection is lost, the app's settings are

@@ -108,6 +108,11 @@ GLFWwindow *create_embedded_window(const char *title) {
     return window;
 }
 
+// The program's window is the given window's child from its creation on.
+void start_embedded_drawing() {}
+
+bool present_embedded_frame() { return false; }
+
 void follow_embedding_parent() {
     Display *dpy = glfwGetX11Display();
     if (!dpy || embed_target.lost) return;

@@ -95,6 +95,7 @@ int program_startup() {
     max_line_width = range[1] > 1 ? range[1] : 10;
 
     init_gl_extensions();
+    if (embed_target.active) start_embedded_drawing();
 
     if (!saver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
@@ -205,7 +206,7 @@ void run_frame(double now) {
     if (saver_mode && !saver_frame_check()) return;
     if (wait_while_iconified(app_window)) return;
     draw_frame(now);
-    glfwSwapBuffers(app_window);
+    if (!(embed_target.active && present_embedded_frame())) glfwSwapBuffers(app_window);
     pace_frame(app_window);
     glfwPollEvents();
 }

@@ -10,6 +10,7 @@
 
 bool              bloom_available = false;
 frame_copy_record frame_copy = {0, 0, 0};
+unsigned          frame_framebuffer = 0;
 
 void init_gl_extensions() {
     lookup_gl_entry_points();
@@ -73,9 +74,11 @@ void copy_frame_to_texture(int w, int h) {
         frame_copy.width = pw;
         frame_copy.height = ph;
     }
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frame_read_buffer());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
 }
+
+unsigned frame_read_buffer() { return frame_framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK; }
 
 void draw_textured_quad(float s0, float t0, float s1, float t1) {
     glBegin(GL_QUADS);

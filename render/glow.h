@@ -59,6 +59,11 @@ extern bloom_size_record  bloom_size;
 extern bloom_setup_record bloom_setup;
 extern bloom_work_record  bloom_work;
 extern frame_copy_record  frame_copy;
+// The framebuffer the frame is drawn in: 0, the window's own (its back
+// buffer), or an offscreen one with one colour attachment that the program
+// made and bound before drawing. Bloom returns to it, and the frame copy
+// reads from it.
+extern unsigned frame_framebuffer;
 
 // Widest line the legacy glow draws, whatever the implementation allows. The
 // glow is made for lines of about 10 pixels at most; drivers that allow far
@@ -78,14 +83,17 @@ float legacy_glow_max_width(float implementation_max);
 void legacy_glow(const shape_record *shape, float r, float g, float b, float alpha, float w0);
 
 // Adds the bloom of everything drawn so far onto the frame. Leaves matrices,
-// viewport (0, 0, w, h), additive alpha blending, texturing off and the
-// default framebuffer as the frame expects them. On an incomplete level it
+// viewport (0, 0, w, h), additive alpha blending, texturing off and
+// frame_framebuffer bound as the frame expects them. On an incomplete level it
 // draws nothing and clears bloom_available.
 void bloom_chain(int w, int h, float glow_factor);
 
-// Copies the back buffer's lower-left w x h pixels into frame_copy; window
+// Copies the frame's lower-left w x h pixels into frame_copy; window
 // pixel (px, py) is then at texture coordinates (px / width, py / height).
 void copy_frame_to_texture(int w, int h);
+// The colour buffer the frame is read from: the back buffer, or the
+// offscreen framebuffer's attachment.
+unsigned frame_read_buffer();
 // One quad over the unit square (0, 0)-(1, 1) with texture coordinates
 // (s0, t0) at its lower-left and (s1, t1) at its upper-right corner.
 void draw_textured_quad(float s0, float t0, float s1, float t1);
