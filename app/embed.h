@@ -62,6 +62,13 @@ bool present_embedded_frame();
 // target lost when it has gone away.
 void follow_embedding_parent();
 
+// Before glfwInit: a window manager that has ended (killed, or crashed)
+// leaves the root window's _NET_SUPPORTING_WM_CHECK naming a window that no
+// longer exists, and GLFW's start-up then leaves an error handler installed
+// that makes its next window creation abort. The stale property is removed
+// (it says a window manager runs where none does). Nothing to do on Windows.
+void clear_stale_window_manager_check();
+
 // After glfwInit: when the display connection is lost, the app's settings are
 // saved (no GL or X call on that path) and the process ends with status 0,
 // instead of Xlib's message and status 1 with nothing saved. (Windows has no

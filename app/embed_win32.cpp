@@ -201,3 +201,5 @@ bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
 void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}
 
 bool window_system_reachable() { return true; }
+
+void clear_stale_window_manager_check() {}

@@ -8,6 +8,7 @@
 #include "render/gl_headers.h"
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <unistd.h>
@@ -44,6 +45,35 @@ static int check_failed = 0;
 static int on_check_error(Display *, XErrorEvent *) {
     check_failed = 1;
     return 0;
+}
+
+void clear_stale_window_manager_check() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return;
+    Window root = DefaultRootWindow(dpy);
+    Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (check != None &&
+        XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1 && format == 32) {
+        Window named = *(Window *)data;
+        check_failed = 0;
+        XErrorHandler previous = XSetErrorHandler(on_check_error);
+        XWindowAttributes a;
+        Status found = XGetWindowAttributes(dpy, named, &a);
+        XSync(dpy, False);
+        XSetErrorHandler(previous);
+        if (!found || check_failed) {
+            XDeleteProperty(dpy, root, check);
+            XSync(dpy, False);
+        }
+    }
+    if (data) XFree(data);
+    XCloseDisplay(dpy);
 }
 
 bool prepare_embedding(int on_root, unsigned long window_id) {

@@ -66,6 +66,7 @@ int program_startup() {
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
+    clear_stale_window_manager_check();
     if (!glfwInit()) {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;

@@ -2,7 +2,8 @@
 // test's own), started by hand or by an idle tool exactly like that: the
 // manager moves the new window from its decorated place to full screen while
 // the pointer stands still, which must not count as a movement; a real move
-// of 10 pixels still ends the run. Skips where openbox is not installed.
+// of 10 pixels still ends the run. And once the manager has been killed, both
+// programs still start. Skips where openbox is not installed.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -81,6 +82,32 @@ TEST_F(saver_managed, runs_with_no_input_and_ends_on_a_ten_pixel_move) {
         if (status == -2) status = wait_for_exit(&app, 0);
         EXPECT_EQ(status, 0) << exit_note(app);
     }
+}
+
+// A window manager that was killed leaves the root window naming its check
+// window, which no longer exists; the programs still start and end as usual
+// (GLFW's start-up left an error handler behind there, and its next window
+// creation aborted).
+TEST_F(saver_managed, a_window_manager_that_was_killed_stops_neither_program) {
+    kill(manager.pid, SIGTERM);
+    EXPECT_NE(wait_for_exit(&manager, 30), -2);
+    ASSERT_FALSE(run_capture("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") ==
+                 std::string::npos)
+        << "the manager left no check window behind to test with";
+    app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+    unsigned long w = find_program_window(&app, 60);
+    ASSERT_NE(w, 0u) << no_window_note(app);
+    EXPECT_EQ(close_with_keys(&app, w, {"Escape"}, 60), 0) << exit_note(app);
+    app = start_program(TESSAVIRON_SAVER_PATH, {"/s"}, {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW="},
+                        home);
+    ASSERT_NE(find_program_window(&app, 60), 0u) << no_window_note(app);
+    int status = -2;
+    for (int attempt = 0; attempt < 20 && status == -2; attempt++) {
+        run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L");
+        status = wait_for_exit_or_running(&app, 3);
+    }
+    if (status == -2) status = wait_for_exit(&app, 0);
+    EXPECT_EQ(status, 0) << exit_note(app);
 }
 
 }  // namespace
