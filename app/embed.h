@@ -11,6 +11,7 @@
 #pragma once
 
 struct GLFWwindow;
+struct GLFWmonitor;
 
 struct embed_target_record {
     int           active;   // the scene is drawn inside a given window
@@ -30,6 +31,10 @@ extern embed_target_record embed_target;
 // not exist. When no X display can be opened it returns true and leaves the
 // failure to GLFW's start-up.
 bool prepare_embedding(int on_root, unsigned long window_id);
+
+// Whether the window system can be reached at all: on X11, whether the
+// display named by DISPLAY accepts a connection. Always true on Windows.
+bool window_system_reachable();
 
 // After glfwInit: a window of the target's size that takes no input (input
 // stays with the given window) and keeps the cursor as it is. On X11 it is
@@ -57,11 +62,31 @@ bool present_embedded_frame();
 // target lost when it has gone away.
 void follow_embedding_parent();
 
+// Before glfwInit: a window manager that has ended (killed, or crashed)
+// leaves the root window's _NET_SUPPORTING_WM_CHECK naming a window that no
+// longer exists, and GLFW's start-up then leaves an error handler installed
+// that makes its next window creation abort. The stale property is removed
+// (it says a window manager runs where none does). Nothing to do on Windows.
+void clear_stale_window_manager_check();
+
 // After glfwInit: when the display connection is lost, the app's settings are
 // saved (no GL or X call on that path) and the process ends with status 0,
 // instead of Xlib's message and status 1 with nothing saved. (Windows has no
 // display connection to lose.)
 void watch_x_connection();
+
+// The pointer's position on the screen (root window coordinates on X11),
+// asked of the window system directly; false when it cannot be read. Unlike
+// a window-relative position plus the window's position, it does not jump
+// while a window manager is still moving the window into place.
+bool pointer_screen_position(GLFWwindow *window, double *x, double *y);
+
+// After a window went full screen on `monitor`: where GLFW placed it itself
+// (on X11 without a window manager) at a monitor position it could not read
+// (an X server without RandR: whatever was on its stack), so that it lies
+// off the screen, moves it to glfwGetMonitorPos's position, which is (0, 0)
+// when that cannot be read either. Nothing to do on Windows.
+void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor);
 
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.

@@ -21,10 +21,6 @@
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
 
-#ifndef GL_BGRA_EXT
-#define GL_BGRA_EXT 0x80E1
-#endif
-
 embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
 // The offscreen frame and the copy of its pixels that GDI draws from; made
@@ -189,3 +185,17 @@ void watch_x_connection() {}
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.
 void paint_window_black(GLFWwindow *) {}
+
+bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
+    POINT p;
+    if (!GetCursorPos(&p)) return false;
+    *x = p.x;
+    *y = p.y;
+    return true;
+}
+
+void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}
+
+bool window_system_reachable() { return true; }
+
+void clear_stale_window_manager_check() {}

@@ -52,7 +52,10 @@ static GLFWwindow *create_window() {
     // that movement is measured from.
     glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
-    if (window) cover_other_monitors(window, monitor);
+    if (window) {
+        keep_full_screen_window_on_monitor(window, monitor);
+        cover_other_monitors(window, monitor);
+    }
     return window;
 }
 
@@ -63,6 +66,7 @@ int program_startup() {
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
+    clear_stale_window_manager_check();
     if (!glfwInit()) {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;

@@ -95,6 +95,7 @@ static int tap_units_available() {
 // (it is left bound then).
 static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
     gl_ext.gen_framebuffers(1, &level->framebuffer);
+    if (level->framebuffer == 0) return false;   // no framebuffer names: no bloom
     glGenTextures(1, &level->texture);
     level->width = w;
     level->height = h;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <vector>
 
 struct GLFWwindow;
 
@@ -30,3 +31,6 @@ struct gl_scene_test : ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 };
+// The current context's back buffer, width x height from the lower left, as
+// rows of RGB bytes from the bottom up, once everything drawn has finished.
+std::vector<unsigned char> read_back_frame(int width, int height);
