@@ -14,14 +14,17 @@
 #include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
+#include "app/platform.h"
 #include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
+#include "render/bloom.h"
+#include "render/frame_copy.h"
 #include "render/frustum.h"
-#include "render/glow.h"
+#include "render/gl_setup.h"
 #include "render/lenses.h"
 #include "render/wireframe.h"
 #include "shapes/animated_shapes.h"
@@ -113,6 +116,25 @@ int program_startup() {
     return 0;
 }
 
+void update_clock_shapes() {
+    std::tm local;
+    // A clock that cannot be read shows midnight.
+    if (local_time_now(&local)) build_clock_shapes(local.tm_hour, local.tm_min, local.tm_sec);
+    else                        build_clock_shapes(0, 0, 0);
+}
+
+overlay_inputs overlay_inputs_now() {
+    overlay_inputs in;
+    in.settings = settings;
+    in.flags = view_flags;
+    in.camera = camera;
+    in.has_bloom = bloom_available;
+    in.stats = frame_stats;
+    in.live_count = body_field.live_count;
+    in.counters = frame_counters;
+    return in;
+}
+
 static camera_keys held_camera_keys(GLFWwindow *w) {
     camera_keys k;
     k.w = glfwGetKey(w, GLFW_KEY_W) == GLFW_PRESS;
@@ -186,15 +208,16 @@ void draw_frame(double now) {
     // 15. Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
-        if (magnifier_list.count > 0) draw_magnifiers(magnifier_list.count, w, h);
-        if (glass_list.count > 0) draw_glass_balls(glass_list.count, w, h);
-        if (mirror_list.count > 0) draw_mirror_balls(mirror_list.count, w, h);
+        if (magnifier_list.count > 0) draw_magnifiers(settings, magnifier_list.count, w, h);
+        if (glass_list.count > 0) draw_glass_balls(settings, glass_list.count, w, h);
+        if (mirror_list.count > 0) draw_mirror_balls(settings, mirror_list.count, w, h);
     }
 
     // 16-17. Overlays (app only).
     if (!saver_mode) {
-        draw_settings_panel(w, h, now, last_activity_time);
-        if (view_flags.perf_hud) draw_perf_hud(w, h);
+        overlay_inputs in = overlay_inputs_now();
+        draw_settings_panel(w, h, now, last_activity_time, in);
+        if (view_flags.perf_hud) draw_perf_hud(w, h, in);
     }
 }
 

@@ -17,9 +17,11 @@
 //   --immediate     draw every shape without buffer objects
 //   --legacy-glow   glow by the multi-pass line glow instead of bloom (F3)
 //   --ceiling       freeze the motion (as Space does), record one frame's line
-//                   work and measure, in rounds, the real frames against
-//                   frames drawing the record from one buffer: one draw per
-//                   recorded batch, and one draw per distinct line width
+//                   work and measure, in rounds, the real frames, their body
+//                   drawing alone and the record drawn from one buffer: one
+//                   draw per recorded batch, and one draw per distinct line
+//                   width; a frame drawing the record costs the real frame
+//                   less its body drawing plus the record's draw
 //   --rounds N      rounds the --ceiling frames are interleaved in (default 5);
 //                   each figure is the median of its rounds
 //   --linear-spawn  place bodies with the linear overlap scan, not the grid
@@ -71,12 +73,13 @@
 #include "app/frame_pacing.h"
 #include "app/settings.h"
 #include "field/body_field.h"
-#include "render/bloom_model.h"
-#include "render/glow.h"
-#include "render/line_replay.h"
+#include "render/bloom.h"
+#include "render/frame_copy.h"
 #include "render/wireframe.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_table.h"
+#include "support/bloom_model.h"
+#include "support/line_replay.h"
 
 static void print_usage() {
     std::fprintf(stderr,
@@ -132,15 +135,13 @@ static double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-// Records one frame's line work into heap storage sized from the frame
-// before; grows and records again if it did not fit.
-static bool record_one_frame(line_record *record, std::vector<float> *positions,
-                             std::vector<float> *colours, std::vector<recorded_batch> *batches) {
+// Records the lines of the bodies as the last frame left them into heap
+// storage sized from that frame; grows and records again if they did not fit.
+static bool record_frame(line_record *record, std::vector<float> *positions,
+                         std::vector<float> *colours, std::vector<recorded_batch> *batches) {
     size_t vertices = (size_t)frame_counters.verts + 18u * frame_counters.drawn + 4096;
-    size_t batch_count = (size_t)frame_counters.batches + 8u * frame_counters.drawn + 1024;
+    size_t batch_count = (size_t)frame_counters.batches + 9u * frame_counters.drawn + 1024;
     for (int attempt = 0; attempt < 4; attempt++) {
-        vertices += vertices / 4;
-        batch_count += batch_count / 4;
         positions->assign(vertices * 3, 0.0f);
         colours->assign(vertices * 4, 0.0f);
         batches->assign(batch_count, recorded_batch{});
@@ -150,15 +151,26 @@ static bool record_one_frame(line_record *record, std::vector<float> *positions,
         record->vertex_capacity = (int)vertices;
         record->batches = batches->data();
         record->batch_capacity = (int)batch_count;
-        line_recording = record;
-        run_frame(glfwGetTime());
-        line_recording = nullptr;
+        record_field_lines(record, settings, frame_params);
         if (!record->overflowed) return true;
         vertices *= 2;
         batch_count *= 2;
     }
     return false;
 }
+
+// Milliseconds of one `draw` over the view of the frame just drawn, from
+// `count` of them with the GL work finished at either end.
+static double time_draws(int count, void (*draw)()) {
+    glFinish();
+    double start = glfwGetTime();
+    for (int i = 0; i < count; i++) draw();
+    glFinish();
+    return count > 0 ? (glfwGetTime() - start) * 1000.0 / count : 0.0;
+}
+
+static void draw_bodies_again() { draw_field_bodies(settings, frame_params); }
+static void draw_replay() { draw_line_replay(); }
 
 // The back buffer's lower-left w x h pixels, resolved through the frame
 // copy, as 8-bit RGB rows bottom-up.
@@ -395,30 +407,35 @@ int main(int argc, char **argv) {
         line_record record;
         std::vector<float> positions, colours;
         std::vector<recorded_batch> batches;
-        if (!record_one_frame(&record, &positions, &colours, &batches)) {
+        if (!record_frame(&record, &positions, &colours, &batches)) {
             std::fprintf(stderr, "tessaviron_bench: the frame's lines did not fit the record\n");
             return 1;
         }
         int widths = prepare_line_replay(&record);
 
-        // Real and replayed frames in alternating rounds, so that the load
-        // of a shared machine touches all of them alike.
+        // Real frames, their body drawing alone and the replays in
+        // alternating rounds, so that the load of a shared machine touches
+        // all of them alike. A frame whose lines were drawn from the record
+        // costs the real frame less its body drawing plus the replay.
         int per_round = frames / rounds > 0 ? frames / rounds : 1;
-        std::vector<double> real_ms, batch_ms, width_ms;
+        std::vector<double> real_ms, bodies_ms, batch_ms, width_ms;
         for (int r = 0; r < rounds && program_running(); r++) {
             real_ms.push_back(time_frames(per_round, &totals));
+            bodies_ms.push_back(time_draws(per_round, draw_bodies_again));
             line_replay = REPLAY_BATCHES;
-            batch_ms.push_back(time_frames(per_round, nullptr));
+            batch_ms.push_back(time_draws(per_round, draw_replay));
             line_replay = REPLAY_WIDTHS;
-            width_ms.push_back(time_frames(per_round, nullptr));
+            width_ms.push_back(time_draws(per_round, draw_replay));
             line_replay = REPLAY_OFF;
         }
         ms = median(real_ms);
-        double by_batch = median(batch_ms), by_width = median(width_ms);
+        double rest = ms - median(bodies_ms);
+        double by_batch = rest + median(batch_ms), by_width = rest + median(width_ms);
         ceiling_ms = std::min(by_batch, by_width);
-        std::printf("recorded: batches=%d segments=%d widths=%d; replay ms: per_batch=%.3f "
-                    "per_width=%.3f\n",
-                    record.batch_count, record.vertex_count / 2, widths, by_batch, by_width);
+        std::printf("recorded: batches=%d segments=%d widths=%d; bodies_ms=%.3f; replay ms: "
+                    "per_batch=%.3f per_width=%.3f\n",
+                    record.batch_count, record.vertex_count / 2, widths, median(bodies_ms),
+                    by_batch, by_width);
     }
 
     if (bloom_cost) measure_bloom_cost(frames, rounds);

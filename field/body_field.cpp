@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/app_state.h"
+#include "base/random.h"
 #include "shapes/shape_table.h"
 
 body_field_record body_field;
@@ -191,18 +191,6 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
         else                                                list_slot(&draw_candidates, i);
     }
     spawn_grid_disarm(f);
-}
-
-void sync_body_count() { sync_bodies(&body_field, settings); }
-
-void run_body_loop() {
-    body_motion m;
-    m.step = frame_params.step;
-    m.approach_speed = frame_params.approach_speed;
-    m.tumble_rate = frame_params.tumble_rate;
-    m.spin_spread = frame_params.spin_spread;
-    m.paused = view_flags.paused;
-    update_bodies(&body_field, m, settings);
 }
 
 void body_field_reset() {

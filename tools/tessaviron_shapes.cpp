@@ -9,6 +9,7 @@
 //   --time T           the animated figures at T seconds (default 0)
 //   --clock HH:MM:SS   the clock shapes at that time (default: local time)
 #include "app/app_state.h"
+#include "app/frame.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
@@ -114,6 +115,7 @@ static int apply_pose_options(int argc, char **argv) {
 int main(int argc, char **argv) {
     seed_rand15((unsigned)std::time(nullptr));
     shape_registry();
+    update_clock_shapes();
 
     int used = apply_pose_options(argc, argv);
     if (used < 0) return 2;
