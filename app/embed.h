@@ -40,11 +40,11 @@ GLFWwindow *create_embedded_window(const char *title);
 // size, and marks the target lost when it has gone away.
 void follow_embedding_parent();
 
-// After glfwInit: when the display connection is lost, the app's settings are
-// saved (no GL or X call on that path) and the process ends with status 0,
-// instead of Xlib's message and status 1 with nothing saved. (Windows has no
-// display connection to lose.)
-void watch_x_connection();
+// After glfwInit: when the display connection is lost, `on_lost` runs (the
+// shell saves the app's settings there; it must make no GL or X call) and
+// the process ends with status 0, instead of Xlib's message and status 1
+// with nothing saved. (Windows has no display connection to lose.)
+void watch_x_connection(void (*on_lost)());
 
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.

@@ -77,7 +77,7 @@ void follow_embedding_parent() {
     }
 }
 
-void watch_x_connection() {}
+void watch_x_connection(void (*)()) {}
 
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.

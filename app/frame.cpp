@@ -6,9 +6,6 @@
 #include "render/gl_headers.h"
 
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "app/app_state.h"
 #include "app/embed.h"
@@ -36,15 +33,6 @@ bool use_settings_file = true;
 long startup_seed = -1;
 bool tune_allocator = true;
 
-// The software GL driver frees and reallocates its per-frame working memory
-// every frame; with the C library's default threshold the freed top of the
-// heap goes back to the system each time and has to be paged in again.
-static void raise_trim_threshold() {
-#if defined(__GLIBC__)
-    if (tune_allocator) mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-}
-
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
     if (embed_target.active) return create_embedded_window("Tessaviron");
@@ -60,9 +48,12 @@ static GLFWwindow *create_window() {
 }
 
 int program_startup() {
-    raise_trim_threshold();
+    if (tune_allocator) keep_freed_heap_memory();
     seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : process_seed());
     shape_registry();
+    // The first read of the local time sets up the time zone (which
+    // allocates): done here, before the frame loop.
+    update_clock_shapes();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
@@ -70,7 +61,7 @@ int program_startup() {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;
     }
-    watch_x_connection();
+    watch_x_connection(save_settings_at_exit);
     glfwWindowHint(GLFW_SAMPLES, 4);
     app_window = create_window();
     if (!app_window) {

@@ -1,6 +1,6 @@
 // What differs between the systems the programs run on, each behind one
 // small call: the information box, environment text, the local time, the
-// process id and the termination signals, the settings file's reading and
+// process id and the termination signals, the heap's trim threshold, the settings file's reading and
 // safe replacing, and the console of a program started from one.
 // platform_posix.cpp holds the POSIX side, platform_win32.cpp the Windows
 // side; the build picks one. File names and environment text are UTF-8 on
@@ -43,6 +43,14 @@ FILE *open_settings_for_reading(const char *path);
 // was when anything fails. A read-only file, or anything but a file, is left
 // alone.
 void write_settings_file(const char *path, const char *text, size_t length);
+
+// Lets memory freed at the top of the heap stay with the process (the C
+// library's trim threshold raised to 256 MiB) where the C library has such a
+// setting: the software GL driver frees and reallocates its per-frame working
+// memory every frame, and with the default threshold that top of the heap
+// goes back to the system each time and has to be paged in again. Nothing
+// to do elsewhere.
+void keep_freed_heap_memory();
 
 // The app prints its shape count and key help. On Windows it is a GUI
 // program: when started from a console window, its output goes there (unless

@@ -12,6 +12,9 @@
 #include <string>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -173,4 +176,10 @@ void write_settings_file(const char *path, const char *text, size_t length) {
     if (exists && !file_is_writable(target, &st)) return;
     if (replace_file(target, text, length, exists ? &st : nullptr)) return;
     if (exists) rewrite_in_place(target, text, length);
+}
+
+void keep_freed_heap_memory() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
 }
