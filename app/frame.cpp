@@ -91,8 +91,7 @@ int program_startup() {
         settings.fullscreen = 0;
         toggle_fullscreen(app_window);
     }
-    if (settings.density > 7200) settings.density = 7200;
-    if (settings.density < 1) settings.density = 1;
+    clamp_setting(&settings, *settings_field_of(&settings_record::density));
     sync_body_count();
     if (!saver_mode) print_key_help();
 

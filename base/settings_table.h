@@ -46,7 +46,7 @@ struct settings_field {
     double                low;
     double                high;
     settings_rule         rule;
-    double                key_step;  // what one key press adds; 0 when no key steps it so
+    double                key_step;  // what one key press adds (density: bodies shown); 0 for switches
 };
 
 // Every settings-file key, in file order. size_min comes before size_max,
@@ -57,7 +57,7 @@ inline constexpr settings_field SETTINGS_FIELDS[] = {
     {"tumble",        &settings_record::tumble,       nullptr,                         40.0,     0.0,  100.0,               RULE_RANGE,      2.5},
     {"tumble_var",    &settings_record::tumble_var,   nullptr,                         50.0,     0.0,  100.0,               RULE_RANGE,      5.0},
     {"render_dist",   &settings_record::render_dist,  nullptr,                        140.0,    40.0, 1520.0,               RULE_RANGE,     10.0},
-    {"density",       nullptr,                        &settings_record::density,       50.0,     1.0, 7200.0,               RULE_RANGE,      0.0},
+    {"density",       nullptr,                        &settings_record::density,       50.0,     1.0, 7200.0,               RULE_RANGE,     10.0},
     {"size_min",      &settings_record::size_min,     nullptr,                          1.4,     0.4, SETTINGS_UNBOUNDED,   RULE_RANGE,      0.2},
     {"size_max",      &settings_record::size_max,     nullptr,                          4.6,     0.4,   54.0,               RULE_ABOVE_SIZE, 0.2},
     {"hue",           &settings_record::hue,          nullptr,                        200.0,     0.0,  360.0,               RULE_WRAP,       6.0},
