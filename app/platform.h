@@ -1,7 +1,8 @@
 // What differs between the systems the programs run on, each behind one
 // small call: the information box, environment text, the local time, the
-// process id and the termination signals, the heap's trim threshold, the settings file's reading and
-// safe replacing, and the console of a program started from one.
+// process id, its CPU time and the termination signals, the heap's trim
+// threshold, the settings file's reading and safe replacing, and the console
+// of a program started from one.
 // platform_posix.cpp holds the POSIX side, platform_win32.cpp the Windows
 // side; the build picks one. File names and environment text are UTF-8 on
 // both.
@@ -27,6 +28,10 @@ bool local_time_now(std::tm *out);
 
 // The id of this process.
 unsigned long long process_id();
+
+// CPU seconds this process has used so far, user and system time of all its
+// threads (the GL driver's included).
+double process_cpu_seconds();
 
 // Installs `handler` for the signals that ask a program to end: SIGTERM,
 // SIGHUP and SIGINT on POSIX (restarting interrupted calls), SIGTERM and

@@ -17,6 +17,7 @@
 #endif
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,13 @@ bool local_time_now(std::tm *out) {
 }
 
 unsigned long long process_id() { return (unsigned long long)getpid(); }
+
+double process_cpu_seconds() {
+    rusage usage;
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
 
 void catch_termination_signals(void (*handler)(int)) {
     struct sigaction action = {};

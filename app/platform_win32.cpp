@@ -51,6 +51,15 @@ bool local_time_now(std::tm *out) {
 
 unsigned long long process_id() { return (unsigned long long)GetCurrentProcessId(); }
 
+double process_cpu_seconds() {
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user)) return 0.0;
+    auto seconds = [](const FILETIME &t) {
+        return (((unsigned long long)t.dwHighDateTime << 32) | t.dwLowDateTime) * 1e-7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
 void catch_termination_signals(void (*handler)(int)) {
     std::signal(SIGTERM, handler);
     std::signal(SIGINT, handler);

@@ -28,44 +28,6 @@
 #include "render/gl_entry_points.h"
 #include "render/frame_copy.h"
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
-#ifndef GL_TEXTURE0
-#define GL_TEXTURE0 0x84C0
-#endif
-#ifndef GL_MAX_TEXTURE_UNITS
-#define GL_MAX_TEXTURE_UNITS 0x84E2
-#endif
-#ifndef GL_SAMPLE_BUFFERS
-#define GL_SAMPLE_BUFFERS 0x80A8
-#endif
-#ifndef GL_READ_FRAMEBUFFER
-#define GL_READ_FRAMEBUFFER 0x8CA8
-#define GL_DRAW_FRAMEBUFFER 0x8CA9
-#endif
-#ifndef GL_SCALED_RESOLVE_NICEST_EXT
-#define GL_SCALED_RESOLVE_NICEST_EXT 0x90BB
-#endif
-#ifndef GL_COMBINE
-#define GL_COMBINE        0x8570
-#define GL_COMBINE_RGB    0x8571
-#define GL_COMBINE_ALPHA  0x8572
-#define GL_RGB_SCALE      0x8573
-#define GL_INTERPOLATE    0x8575
-#define GL_CONSTANT       0x8576
-#define GL_PRIMARY_COLOR  0x8577
-#define GL_PREVIOUS       0x8578
-#define GL_SOURCE0_RGB    0x8580
-#define GL_SOURCE1_RGB    0x8581
-#define GL_SOURCE2_RGB    0x8582
-#define GL_SOURCE0_ALPHA  0x8588
-#define GL_OPERAND0_RGB   0x8590
-#define GL_OPERAND1_RGB   0x8591
-#define GL_OPERAND2_RGB   0x8592
-#define GL_OPERAND0_ALPHA 0x8598
-#endif
-
 bool               bloom_available = false;
 bloom_level_record bloom_levels[bloom_level_count] = {};
 bloom_level_record bloom_half_frame = {0, 0, 0, 0};

@@ -3,10 +3,6 @@
 
 #include "render/gl_headers.h"
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
-
 frame_copy_record frame_copy = {0, 0, 0};
 
 // Stops at 2^30, so a nonsense size can neither overflow nor loop forever

@@ -144,32 +144,23 @@ std::string wait_note(wait_outcome outcome, const child_process &p, const std::s
     return "";
 }
 
-// The process id written in the lock file of display `number`, or -1.
-static long lock_file_pid(int number) {
-    std::string text = read_file("/tmp/.X" + std::to_string(number) + "-lock");
-    return text.empty() ? -1 : std::strtol(text.c_str(), nullptr, 10);
-}
-
 std::string start_private_x_server(const std::string &path, const std::vector<std::string> &args,
-                                   const std::string &out_dir, int first, int count,
-                                   child_process *server) {
-    for (int n = first; n < first + count; ++n) {
-        std::string num = std::to_string(n), name = ":" + num;
-        if (access(("/tmp/.X" + num + "-lock").c_str(), F_OK) == 0) continue;
-        if (access(("/tmp/.X11-unix/X" + num).c_str(), F_OK) == 0) continue;
-        std::vector<std::string> all = {name};
-        all.insert(all.end(), args.begin(), args.end());
-        *server = start_program(path, all, {}, out_dir);
-        // Connecting alone could reach another server that won the number.
-        auto holds_number = [&] {
-            if (lock_file_pid(n) != (long)server->pid) return false;
-            Display *dpy = XOpenDisplay(name.c_str());
-            if (dpy) XCloseDisplay(dpy);
-            return dpy != nullptr;
-        };
-        if (wait_while_running(server, 30, holds_number) == WAIT_MET && still_running(server)) return name;
-        wait_for_exit(server, 0);
-    }
+                                   const std::string &out_dir, child_process *server) {
+    static int counter = 0;
+    std::string numbered = out_dir + "/display-number." + std::to_string(++counter);
+    std::vector<std::string> all = {"-c", ". \"$0\" && exec_x_server \"$@\"",
+                                    TESSAVIRON_SOURCE_DIR "/tools/private_xvfb.sh", numbered, path};
+    all.insert(all.end(), args.begin(), args.end());
+    *server = start_program("/bin/sh", all, {}, out_dir);
+    std::string name;
+    auto numbered_line = [&] {
+        std::string text = read_file(numbered);
+        if (text.size() < 2 || text.back() != '\n') return false;
+        name = ":" + text.substr(0, text.size() - 1);
+        return true;
+    };
+    if (wait_while_running(server, 30, numbered_line) == WAIT_MET) return name;
+    wait_for_exit(server, 0);
     return "";
 }
 
@@ -187,11 +178,8 @@ bool start_private_display(const std::string &out_dir, private_display *d) {
     std::string xvfb = run_capture("command -v Xvfb");
     while (!xvfb.empty() && xvfb.back() == '\n') xvfb.pop_back();
     if (xvfb.empty()) return false;
-    // Without -noreset the server resets whenever its last client leaves
-    // (after each xdotool call) and drops a connection that arrives meanwhile.
-    std::string name = start_private_x_server(
-        xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}, out_dir,
-        200 + (int)(getpid() % 60) * 5, 40, &d->server);
+    std::string name =
+        start_private_x_server(xvfb, {"-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, out_dir, &d->server);
     if (name.empty()) return false;
     const char *previous = std::getenv("DISPLAY");
     d->previous = previous ? previous : "";

@@ -64,15 +64,13 @@ wait_outcome wait_while_running(child_process *p, double limit_s, condition met)
 // A failure message for an outcome other than WAIT_MET.
 std::string wait_note(wait_outcome outcome, const child_process &p, const std::string &what);
 
-// Starts an X server (`path` with `args` after the display name) on a free
-// display number in [first, first + count): a number with a lock file or a
-// socket is skipped, and when the server ends before it holds the number (it
-// lost it to one started at the same moment) the next number is tried. Holds
-// the number once the lock file names this server and it accepts a client.
-// Returns ":N", or "" when no server could be started.
+// Starts an X server (`path` with `args`) through exec_x_server of
+// tools/private_xvfb.sh: with -displayfd the server takes a free display
+// number itself and writes it once it accepts clients, and with -noreset it
+// never resets when its last client leaves. `server` is the server's process.
+// Returns ":N", or "" when it ended or gave no number within 30 seconds.
 std::string start_private_x_server(const std::string &path, const std::vector<std::string> &args,
-                                   const std::string &out_dir, int first, int count,
-                                   child_process *server);
+                                   const std::string &out_dir, child_process *server);
 
 // An X server of one test's own, where no other test takes the focus, moves
 // the pointer or covers its windows.
@@ -80,7 +78,7 @@ struct private_display {
     child_process server;
     std::string   previous;   // DISPLAY before it was started
 };
-// Starts Xvfb (1280x1024, -noreset) through start_private_x_server and points
+// Starts Xvfb (1280x1024) through start_private_x_server and points
 // DISPLAY at it, so the programs, xdotool and the window queries all use it;
 // false (DISPLAY unchanged) when none could be started or there is no Xvfb.
 bool start_private_display(const std::string &out_dir, private_display *d);

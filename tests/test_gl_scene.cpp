@@ -23,10 +23,6 @@
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
 
-#ifndef GL_ARRAY_BUFFER_BINDING
-#define GL_ARRAY_BUFFER_BINDING 0x8894
-#endif
-
 namespace {
 
 constexpr int WIDTH = 320;

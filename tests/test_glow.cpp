@@ -23,13 +23,6 @@
 #include "render/wireframe.h"
 #include "support/bloom_model.h"
 
-#ifndef GL_FRAMEBUFFER_BINDING
-#define GL_FRAMEBUFFER_BINDING 0x8CA6
-#endif
-#ifndef GL_FRAMEBUFFER_UNSUPPORTED
-#define GL_FRAMEBUFFER_UNSUPPORTED 0x8CDD
-#endif
-
 struct level_size_case {
     int w, h;
     int widths[bloom_level_count];

@@ -73,9 +73,8 @@ struct two_monitors : ::testing::Test {
         if (run_capture("command -v xrandr").empty()) GTEST_SKIP() << "needs xrandr";
         dir = make_temp_dir();
         write_file(dir + "/xorg.conf", DUMMY_CONFIG);
-        display = start_private_x_server(XORG, {"-config", dir + "/xorg.conf", "-noreset", "-nolisten", "tcp",
-                                                "-logfile", dir + "/xorg.log"},
-                                         dir, 160 + (int)(getpid() % 40) * 5, 20, &server);
+        display = start_private_x_server(
+            XORG, {"-config", dir + "/xorg.conf", "-nolisten", "tcp", "-logfile", dir + "/xorg.log"}, dir, &server);
         if (!display.empty()) dpy = XOpenDisplay(display.c_str());
         if (!dpy) {
             wait_for_exit(&server, 0);

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Cross-builds the Windows programs on Debian with mingw-w64: tessaviron.exe,
-# tessaviron_saver.exe with its copy tessaviron.scr, tessaviron_shapes.exe and
-# tessaviron_bench.exe, all statically linked, and the zip to hand out,
-# tessaviron-VERSION-windows-x64.zip, with the installer
-# tessaviron-VERSION-windows-x64-setup.exe beside it. Installs what is missing; fetches
-# GLFW's source from the Debian archive and builds it once as a static
-# library (kept in the build folder). With --tests it also builds GoogleTest
-# and the test programs that tools/test_windows.sh runs under Wine.
+# tessaviron_saver.exe and the same program as tessaviron.scr,
+# tessaviron_shapes.exe and tessaviron_bench.exe, all statically linked, and
+# the zip to hand out, tessaviron-VERSION-windows-x64.zip, with the installer
+# tessaviron-VERSION-windows-x64-setup.exe beside it. Installs what is
+# missing; fetches GLFW's source from the Debian archive and builds it once as
+# a static library (kept in the build folder). With --tests it also builds
+# GoogleTest and the test programs that tools/test_windows.sh runs under Wine.
 # Usage: tools/build_windows.sh [--tests] [build-folder]   (default build-windows)
 set -e
 cd "$(dirname "$0")/.."
@@ -97,10 +97,19 @@ if [ "$tests" = ON ] && [ ! -f "$prefix/lib/libgtest.a" ]; then
 fi
 
 echo "== Tessaviron for Windows ($build)"
-test_options=""
-[ "$tests" = ON ] && test_options="-DGTest_DIR=$prefix/lib/cmake/GTest"
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DTESSAVIRON_TESTS="$tests" $test_options >/dev/null
+# The configuration is the windows (or windows-tests) preset of
+# CMakePresets.json; a build folder other than the preset's gets the GLFW and
+# GoogleTest of its own deps folder.
+configure() {
+    preset=windows
+    [ "$tests" = ON ] && preset=windows-tests
+    set -- --preset "$preset"
+    if [ "$build" != "$source_dir/build-windows" ]; then
+        set -- "$@" -B "$build" -Dglfw3_DIR="$prefix/lib/cmake/glfw3" -DGTest_DIR="$prefix/lib/cmake/GTest"
+    fi
+    cmake "$@" >/dev/null
+}
+configure
 cmake --build "$build" -j"$jobs"
 (cd "$build" && cpack -G ZIP >/dev/null)
 # The installer: the files of the zip, put where Windows looks for them.

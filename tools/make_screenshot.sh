@@ -42,7 +42,7 @@ app=""
 xvfb_pid=""
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$home"' EXIT
 . tools/private_xvfb.sh
-start_private_xvfb 130 160 1100x760x24
+start_private_xvfb 1100x760x24
 
 HOME="$home" "$build/tessaviron" >/dev/null &
 app=$!

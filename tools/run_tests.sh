@@ -26,21 +26,20 @@ cores=$(nproc)
 # there are cores keeps them busy.
 test_jobs=$((cores + 1))
 
+# The plain and sanitizer stages build and test the presets of the same
+# names in CMakePresets.json (build-tests/ and build-sanitize/).
 build_plain() {
-    cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAVIRON_TESTS=ON &&
-        cmake --build build-tests -j"$cores"
+    cmake --preset plain && cmake --build --preset plain -j"$cores"
 }
 test_plain() {
-    ctest --test-dir build-tests --output-on-failure -j"$test_jobs" "$@"
+    ctest --preset plain -j"$test_jobs" "$@"
 }
 
 build_sanitize() {
-    CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTESSAVIRON_TESTS=ON -DTESSAVIRON_SANITIZE=ON &&
-        cmake --build build-sanitize -j"$cores"
+    cmake --preset sanitize && cmake --build --preset sanitize -j"$cores"
 }
 test_sanitize() {
-    ctest --test-dir build-sanitize --output-on-failure -j"$test_jobs" "$@"
+    ctest --preset sanitize -j"$test_jobs" "$@"
 }
 
 build_windows() {
@@ -70,7 +69,7 @@ xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     . tools/private_xvfb.sh
     trap '[ -n "$xvfb_pid" ] && kill $xvfb_pid 2>/dev/null' EXIT
-    start_private_xvfb 90 129
+    start_private_xvfb
 fi
 status=0
 for s in $stages; do

@@ -77,7 +77,7 @@ trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
     . "$root/tools/private_xvfb.sh"
-    start_private_xvfb 60 89 || exit 1
+    start_private_xvfb || exit 1
 fi
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 

@@ -67,7 +67,7 @@ cleanup() {
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     . tools/private_xvfb.sh
-    start_private_xvfb 90 129
+    start_private_xvfb
 fi
 export WINEPREFIX="$build/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -323,25 +323,16 @@ fi
 until_ended press_key
 finish 10
 
-# Two monitors, on an Xorg server of their own: a free display number, or the
-# one in TESSAVIRON_MONITORS_DISPLAY ("none" leaves this part out).
-monitors=${TESSAVIRON_MONITORS_DISPLAY:-}
-if [ -z "$monitors" ]; then
-    for n in $(seq 160 199); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { monitors=$n; break; }
-    done
-fi
-if [ "$monitors" != none ]; then
-    rm -f "$settings_file"
-    sh tests/windows/two_monitors.sh "$build" "${monitors#:}" >"$work/monitors.txt" 2>&1 || true
-    while read -r line; do
-        case $line in
-        "ok   "*) pass "${line#ok   }" ;;
-        "FAIL "*) fail "${line#FAIL }" ;;
-        *) echo "$line" ;;
-        esac
-    done <"$work/monitors.txt"
-fi
+# Two monitors, on an Xorg server of their own.
+rm -f "$settings_file"
+sh tests/windows/two_monitors.sh "$build" >"$work/monitors.txt" 2>&1 || true
+while read -r line; do
+    case $line in
+    "ok   "*) pass "${line#ok   }" ;;
+    "FAIL "*) fail "${line#FAIL }" ;;
+    *) echo "$line" ;;
+    esac
+done <"$work/monitors.txt"
 
 # The installer, silent, and its uninstaller.
 installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)

@@ -5,11 +5,10 @@
 # black, and a click on the black one ends the run with status 0. Prints one
 # "ok"/"FAIL" line per check, or "skip" when Xorg, its dummy driver or xrandr
 # is missing; the status is 1 when a check failed.
-# Usage: tests/windows/two_monitors.sh BUILD-FOLDER DISPLAY-NUMBER
+# Usage: tests/windows/two_monitors.sh BUILD-FOLDER
 # (WINEPREFIX, WINEDEBUG and WINEDLLOVERRIDES as tools/test_windows.sh sets them)
 set -e
 build=$1
-number=$2
 xorg=/usr/lib/xorg/Xorg
 if [ ! -x "$xorg" ] || [ ! -f /usr/lib/xorg/modules/drivers/dummy_drv.so ] ||
     ! command -v xrandr >/dev/null 2>&1; then
@@ -42,25 +41,25 @@ Section "ServerFlags"
     Option "AutoAddDevices" "false"
 EndSection
 EOF
-"$xorg" ":$number" -config "$work/xorg.conf" -noreset -nolisten tcp -logfile "$work/xorg.log" \
-    >/dev/null 2>&1 &
-server=$!
+server=""
 saver=""
 cleanup() {
     [ -n "$saver" ] && kill "$saver" 2>/dev/null
     wineserver -k 2>/dev/null || true
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=":$number"
-i=0
-until xdpyinfo >/dev/null 2>&1 || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
-if ! xdpyinfo >/dev/null 2>&1; then
+. "$(dirname "$0")/../../tools/private_xvfb.sh"
+if ! start_private_x_server "$xorg" -config "$work/xorg.conf" -nolisten tcp -logfile "$work/xorg.log" \
+    2>/dev/null; then
     echo "skip two monitors: Xorg with the dummy driver did not start"
     exit 0
 fi
+server=$xvfb_pid
 xrandr --addmode DUMMY1 640x480 >/dev/null 2>&1 || true
 xrandr --output DUMMY0 --mode 640x480 --pos 0x0 --primary --output DUMMY1 --mode 640x480 \
     --pos 640x0 >/dev/null 2>&1 || true
