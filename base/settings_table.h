@@ -1,5 +1,6 @@
 // The settings record and its one table: every settings-file key with its
-// type, default, range and key step, in file order. Loading, the defaults,
+// type, default, range and key step, in file order (the ranges are stated
+// nowhere else). Loading, the defaults,
 // the key steps and the checks of a saved file all read the table; nothing
 // here touches a file or GL.
 #pragma once
@@ -7,23 +8,23 @@
 #include <limits>
 
 struct settings_record {
-    float speed;        // percent, -100..100; negative is reverse flight
-    float tumble;       // percent, 0..100
-    float tumble_var;   // percent, 0..100
-    float render_dist;  // world units, 40..1520
-    int   density;      // bodies at render distance 140, 1..7200
-    float size_min;     // body size, 0.4 and up
-    float size_max;     // body size, size_min..54
-    float hue;          // degrees, 0..360
-    float hue_cycle;    // percent, 0..100 (100 = 120 degrees per second)
-    int   multicolor;   // 0/1
-    int   cycle_shapes; // 0/1
-    float glow;         // percent, 0..100
-    float flicker;      // percent, 0..100
-    int   mag_count;    // extra magnifier bodies, 0..1000
-    int   glass_count;  // extra glass-ball bodies, 0..1000
-    int   mirror_count; // extra mirror-ball bodies, 0..1000
-    int   fullscreen;   // 0/1
+    float speed;        // percent; negative is reverse flight
+    float tumble;       // percent
+    float tumble_var;   // percent
+    float render_dist;  // world units
+    int   density;      // bodies at render distance 140
+    float size_min;     // body size
+    float size_max;     // body size
+    float hue;          // degrees
+    float hue_cycle;    // percent (100 = 120 degrees per second)
+    int   multicolor;   // switch
+    int   cycle_shapes; // switch
+    float glow;         // percent
+    float flicker;      // percent
+    int   mag_count;    // extra magnifier bodies
+    int   glass_count;  // extra glass-ball bodies
+    int   mirror_count; // extra mirror-ball bodies
+    int   fullscreen;   // switch
 };
 
 // How a value is kept in its range.

@@ -19,14 +19,19 @@ constexpr int   SPAWN_ATTEMPTS = 80;
 constexpr float TWO_PI         = 6.2831855f;
 constexpr float FADE_IN_RATE   = 2.2f;  // opacity per second
 
-static int clamp_lens_count(int n) { return n < 0 ? 0 : (n > 1000 ? 1000 : n); }
+// A lens count within its range of the settings table.
+static int clamp_lens_count(const settings_record &s, int settings_record::*count) {
+    const settings_field &f = *settings_field_of(count);
+    int n = s.*count;
+    return n < (int)f.low ? (int)f.low : (n > (int)f.high ? (int)f.high : n);
+}
 
 lens_ranges compute_lens_ranges(const settings_record &s, int magnifier_first,
                                 int glass_first, int mirror_first) {
     lens_ranges r;
-    r.magnifier_end = magnifier_first >= 0 ? clamp_lens_count(s.mag_count) : 0;
-    r.glass_end = r.magnifier_end + (glass_first >= 0 ? clamp_lens_count(s.glass_count) : 0);
-    r.mirror_end = r.glass_end + (mirror_first >= 0 ? clamp_lens_count(s.mirror_count) : 0);
+    r.magnifier_end = magnifier_first >= 0 ? clamp_lens_count(s, &settings_record::mag_count) : 0;
+    r.glass_end = r.magnifier_end + (glass_first >= 0 ? clamp_lens_count(s, &settings_record::glass_count) : 0);
+    r.mirror_end = r.glass_end + (mirror_first >= 0 ? clamp_lens_count(s, &settings_record::mirror_count) : 0);
     return r;
 }
 

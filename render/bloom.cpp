@@ -46,12 +46,6 @@ void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
     }
 }
 
-float bloom_flat_lift() {
-    float lift = 0.0f;
-    for (int k = bloom_level_count - 1; k >= 0; k--) lift = 1.0f + bloom_up_gain * lift;
-    return lift;
-}
-
 // The part of the levels' values that the 16-bit levels hold: below a
 // quarter, so that a white frame's sums (3.52 x) stay below 1 and
 // level 0's own part plus its tent (0.2 + 0.78) is one quad's weight.

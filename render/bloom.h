@@ -18,10 +18,6 @@ constexpr float bloom_composite_gain = 1.5f;   // level 0 is added onto the fram
 void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
                        int heights[bloom_level_count]);
 
-// The factor by which the chain multiplies a flat field into level 0:
-// 1 + 0.78 + 0.78^2 + ... over the six levels (about 3.52).
-float bloom_flat_lift();
-
 // One level of the bloom pyramid: a framebuffer with its colour texture.
 struct bloom_level_record {
     unsigned framebuffer;  // GL name, 0 until made

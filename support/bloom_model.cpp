@@ -4,6 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+float bloom_flat_lift() {
+    float lift = 0.0f;
+    for (int k = bloom_level_count - 1; k >= 0; k--) lift = 1.0f + bloom_up_gain * lift;
+    return lift;
+}
+
 void bloom_model_resize(bloom_model_image *image, int width, int height) {
     image->width = width;
     image->height = height;

@@ -9,6 +9,10 @@
 
 #include "render/bloom.h"
 
+// The factor by which the chain multiplies a flat field into level 0:
+// 1 + 0.78 + 0.78^2 + ... over the six levels (about 3.52).
+float bloom_flat_lift();
+
 // An RGB image of floats (0..1 for frame pixels), rows bottom-up as GL
 // reads them back.
 struct bloom_model_image {
