@@ -3,7 +3,6 @@
 #include "shapes/clock_shapes.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "shapes/shape_names.h"
 
