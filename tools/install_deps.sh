@@ -14,11 +14,13 @@ if [ "${1:-build}" = windows ]; then
 elif [ "${1:-build}" = test ]; then
     # clang builds the fuzz target and the sanitizer suite; desktop-file-utils,
     # appstream and libxml2-utils validate the data files;
-    # Xorg with the dummy driver and xrandr give the two-monitor test its screens.
+    # Xorg with the dummy driver and xrandr give the two-monitor test its screens;
+    # dpkg-dev (dpkg-shlibdeps) makes the Debian package and lintian checks it.
     packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick"
     packages="$packages clang libclang-rt-14-dev"
     packages="$packages desktop-file-utils appstream libxml2-utils"
     packages="$packages x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy"
+    packages="$packages dpkg-dev lintian"
 fi
 missing=""
 for p in $packages; do
