@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/random.h"
+#include "shapes/angles.h"
 #include "shapes/shape_table.h"
 
 body_field_record body_field;
@@ -16,7 +17,7 @@ lens_list         mirror_list;
 slot_list         draw_candidates;
 
 constexpr int   SPAWN_ATTEMPTS = 80;
-constexpr float TWO_PI         = 6.2831855f;
+constexpr float TWO_PI_F       = (float)TWO_PI;
 constexpr float FADE_IN_RATE   = 2.2f;  // opacity per second
 
 // A lens count within its range of the settings table.
@@ -48,14 +49,14 @@ float spin_multiplier(float spin_spread, float spin_bias) {
 
 static float signed_unit() { return 2.0f * unit_random() - 1.0f; }
 
-// cos and sin of the turn unit_random() * TWO_PI for each value of rand15
+// cos and sin of the turn unit_random() * TWO_PI_F for each value of rand15
 // it can come from, so that a placement attempt needs no trigonometry.
 static float turn_cos[32768], turn_sin[32768];
 static bool  turn_tables_made = false;
 
 static void make_turn_tables() {
     for (int k = 0; k < 32768; k++) {
-        float phi = (float)(k / 32767.0) * TWO_PI;
+        float phi = (float)(k / 32767.0) * TWO_PI_F;
         turn_cos[k] = std::cos(phi);
         turn_sin[k] = std::sin(phi);
     }
@@ -115,7 +116,7 @@ void spawn_body(body_field_record *f, int slot, int fresh, int count, const sett
     }
 
     b.spin_bias = signed_unit();
-    b.angle = unit_random() * TWO_PI;
+    b.angle = unit_random() * TWO_PI_F;
     b.hue_offset = unit_random() * 360.0f;
     b.fade_in = fresh ? 1.0f : 0.0f;
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "shapes/angles.h"
+
 // The magnifier's image is one fan, counted as one ring.
 const lens_kind_record lens_kinds[3] = {
     //                 radius  largest  image  rim       rim
@@ -16,7 +18,6 @@ const lens_kind_record lens_kinds[3] = {
 static const double tan_half_fov = 0.5773502692;  // tan 30 degrees
 static const double nearest_eye_depth = -0.4;
 static const double smallest_radius = 5.0;
-static const double two_pi = 6.283185307179586;
 
 // out = m . in for a column-major 4 x 4 matrix.
 static void transform_point(const double m[16], const double in[4], double out[4]) {
@@ -89,7 +90,7 @@ double lens_sampled_radius(lens_kind kind, double rho, double radius) {
     return 0.0;
 }
 
-double lens_segment_angle(int k, int segments) { return two_pi * k / segments; }
+double lens_segment_angle(int k, int segments) { return TWO_PI * k / segments; }
 
 lens_image_point lens_point(const lens_placement &p, double r, double q, double cos_theta,
                             double sin_theta, const lens_copy_area &copy) {

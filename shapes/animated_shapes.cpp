@@ -189,7 +189,7 @@ void spinning_top(shape_record *s, float time_s) {
 }
 
 void dreidel(shape_record *s, float time_s) {
-    add_spinner(s, 4, ONE_PI / 4, 0.5, -0.2, 0.5, 0.45, 0.8, 0.2, 5.0 * (double)time_s);
+    add_spinner(s, 4, PI / 4, 0.5, -0.2, 0.5, 0.45, 0.8, 0.2, 5.0 * (double)time_s);
 }
 
 void lighthouse(shape_record *s, float time_s) {
@@ -231,7 +231,7 @@ void lighthouse(shape_record *s, float time_s) {
 void blinking_eye(shape_record *s, float time_s) {
     float p = std::fmod(time_s, 3.2f);
     float open = p < 0.3f ? std::fabs(p - 0.15f) / 0.15f : 1.0f;
-    const double latitudes[3] = {-ONE_PI / 4, 0.0, ONE_PI / 4};
+    const double latitudes[3] = {-PI / 4, 0.0, PI / 4};
     for (double l : latitudes) add_latitude_circle(s, 0.9, l, 12);
     add_meridian(s, 0.9, 12, 0);
     add_meridian(s, 0.9, 12, 1);
@@ -253,7 +253,7 @@ void blinking_eye(shape_record *s, float time_s) {
         double lid = 0.9 - closure;
         for (double y : {lid, -lid}) {
             first = s->vertex_count;
-            for (int i = 0; i <= 8; i++) shape_add_vertex(s, 0.9 * std::cos(ONE_PI * i / 8), y, 0.4);
+            for (int i = 0; i <= 8; i++) shape_add_vertex(s, 0.9 * std::cos(PI * i / 8), y, 0.4);
             link_chain(s, first, 9);
         }
     }
@@ -477,7 +477,7 @@ void spinning_fan(shape_record *s, float time_s) {
     link_loop(s, guard, 20);
     int hub = shape_add_vertex(s, 0.0, 0.0, 0.0);
     for (int k = 0; k < 4; k++) {
-        double a = k * ONE_PI / 2 + 8 * t;
+        double a = k * PI / 2 + 8 * t;
         double c = std::cos(a), sn = std::sin(a);
         int root     = shape_add_vertex(s, 0.12 * c, 0.12 * sn, 0.0);
         int leading  = shape_add_vertex(s, 0.9 * c - 0.25 * sn, 0.9 * sn + 0.25 * c, 0.0);

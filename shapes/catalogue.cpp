@@ -1,9 +1,52 @@
-// Row lookup and registration for the symbol catalogue, and the ring helpers
-// the rows share.
+// Row lookup and registration for the symbol catalogue, and the outline and
+// ring helpers the rows share.
 #include "shapes/catalogue.h"
+
+#include <cmath>
 
 #include "shapes/catalogue_shared.h"
 #include "shapes/shape_names.h"
+
+void arc_deg(outline_canvas *c, double cx, double cy, double r, double a0, double a1, int n) {
+    draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);
+}
+
+void ellipse_deg(outline_canvas *c, double cx, double cy, double rx, double ry, double rot,
+                 int n) {
+    draw_ellipse(c, cx, cy, rx, ry, rad(rot), n);
+}
+
+void radial_segment(outline_canvas *c, double cx, double cy, double a, double r0, double r1) {
+    double ca = std::cos(rad(a)), sa = std::sin(rad(a));
+    draw_segment(c, cx + r0 * ca, cy + r0 * sa, cx + r1 * ca, cy + r1 * sa);
+}
+
+void circle_along(outline_canvas *c, double a, double d, double r, int n) {
+    draw_circle(c, d * std::cos(rad(a)), d * std::sin(rad(a)), r, n);
+}
+
+void draw_segment_chain(outline_canvas *c, const double *xy, int count) {
+    for (int i = 1; i < count; i++)
+        draw_segment(c, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
+}
+
+void draw_segments(outline_canvas *c, const double (*s)[4], int count) {
+    for (int i = 0; i < count; i++) draw_segment(c, s[i][0], s[i][1], s[i][2], s[i][3]);
+}
+
+void draw_box(outline_canvas *c, double x0, double y0, double x1, double y1) {
+    const double xy[] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    draw_polyline(c, xy, 4, 1);
+}
+
+void chain_from(outline_canvas *c, int from, const double *xy, int count) {
+    int prev = from;
+    for (int i = 0; i < count; i++) {
+        int p = canvas_add_point(c, xy[2 * i], xy[2 * i + 1]);
+        canvas_add_edge(c, prev, p);
+        prev = p;
+    }
+}
 
 int draw_ring(outline_canvas *c, double cx, double cy, double r, int n) {
     int first = c->point_count;

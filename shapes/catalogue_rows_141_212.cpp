@@ -13,34 +13,6 @@
 
 namespace {
 
-const double PI = 3.141592653589793;
-
-double rad(double degrees) { return degrees * PI / 180.0; }
-
-// An arc with its end angles in degrees.
-void arc_deg(outline_canvas *c, double cx, double cy, double r, double a0, double a1, int n) {
-    draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);
-}
-
-// A segment along direction `a` (degrees) about (cx, cy), from radius r0 out
-// to radius r1.
-void radial_segment(outline_canvas *c, double cx, double cy, double a, double r0, double r1) {
-    double ca = std::cos(rad(a)), sa = std::sin(rad(a));
-    draw_segment(c, cx + r0 * ca, cy + r0 * sa, cx + r1 * ca, cy + r1 * sa);
-}
-
-// A circle centred at radius `d` along direction `a` (degrees).
-void circle_along(outline_canvas *c, double a, double d, double r, int n) {
-    draw_circle(c, d * std::cos(rad(a)), d * std::sin(rad(a)), r, n);
-}
-
-template <int N>
-void polyline(outline_canvas *c, const double (&xy)[N][2], int closed) {
-    draw_polyline(c, &xy[0][0], N, closed);
-}
-
-const int OPEN = 0, CLOSED = 1;
-
 // ---------------------------------------------------------------- 141-153
 
 void draw_skull_and_crossbones(outline_canvas *c) {
@@ -84,10 +56,13 @@ void draw_pine_cone(outline_canvas *c) {
         { 0,     0.7 }, {-0.34,  0.4 }, {-0.42, -0.1 }, {-0.3,  -0.6 },
     };
     polyline(c, outline, CLOSED);
-    static const double scale_y[4] = {-0.7, -0.35, 0, 0.35};
-    for (double y0 : scale_y) {
-        draw_segment(c, -0.35, y0, 0, y0 + 0.12);
-        draw_segment(c, 0, y0 + 0.12, 0.35, y0);
+    // Scales as {y0, half-width}: the lowest one ends on the narrowing foot
+    // (x = 0.225 at y = -0.7) instead of sticking out past it.
+    static const double scales[4][2] = {{-0.7, 0.225}, {-0.35, 0.35}, {0, 0.35}, {0.35, 0.35}};
+    for (const auto &scale : scales) {
+        double y0 = scale[0], w = scale[1];
+        draw_segment(c, -w, y0, 0, y0 + 0.12);
+        draw_segment(c, 0, y0 + 0.12, w, y0);
     }
     draw_segment(c, 0, 0.7, 0, 0.95);                      // stalk
 }
@@ -783,8 +758,10 @@ void draw_radiant_eye_triangle(outline_canvas *c) {
 
 void draw_tennis_ball(outline_canvas *c) {
     draw_circle(c, 0, 0, 0.5, 14);
-    arc_deg(c, -0.6, 0, 0.45, -80,  80, 6);                // seams
-    arc_deg(c,  0.6, 0, 0.45, 100, 260, 6);
+    // Seams: arcs about (-+0.6, 0) that end where they meet the ball, about
+    // 54.6 degrees either side of their axis, instead of running on past it.
+    arc_deg(c, -0.6, 0, 0.45, -54,  54, 6);
+    arc_deg(c,  0.6, 0, 0.45, 126, 234, 6);
 }
 
 void draw_skeleton_key(outline_canvas *c) {

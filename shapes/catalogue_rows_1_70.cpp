@@ -6,45 +6,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "shapes/catalogue_shared.h"
+
 namespace {
-
-const double PI = 3.14159265358979323846;
-
-double rad(double degrees) { return degrees * PI / 180.0; }
-
-// Arc and ellipse with their angles given in degrees.
-void arc_deg(outline_canvas *c, double cx, double cy, double r, double a0, double a1, int n) {
-    draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);
-}
-
-void ellipse_deg(outline_canvas *c, double cx, double cy, double rx, double ry, double rot,
-                 int n) {
-    draw_ellipse(c, cx, cy, rx, ry, rad(rot), n);
-}
-
-// Segment along the ray at `angle` degrees, from radius r0 out to radius r1.
-void radial_segment(outline_canvas *c, double r0, double r1, double angle) {
-    double ca = std::cos(rad(angle)), sa = std::sin(rad(angle));
-    draw_segment(c, r0 * ca, r0 * sa, r1 * ca, r1 * sa);
-}
-
-// Open chain of new points continuing from the stored point `from`.
-void chain_from(outline_canvas *c, int from, const double *xy, int count) {
-    int prev = from;
-    for (int i = 0; i < count; i++) {
-        int p = canvas_add_point(c, xy[2 * i], xy[2 * i + 1]);
-        canvas_add_edge(c, prev, p);
-        prev = p;
-    }
-}
-
-// A chain of segments a→b→c…, one segment per step.
-void segment_chain(outline_canvas *c, const double *xy, int count) {
-    for (int i = 1; i < count; i++)
-        draw_segment(c, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
-}
-
-int last_point(const outline_canvas *c) { return c->point_count - 1; }
 
 // ---- rows 1-10: stars and bursts -----------------------------------------
 
@@ -114,7 +78,7 @@ void draw_dartboard(outline_canvas *c) {
     draw_circle(c, 0, 0, 1.0, 18);
     draw_circle(c, 0, 0, 0.64, 14);
     draw_circle(c, 0, 0, 0.3, 9);
-    for (double a : {45.0, 135.0, 225.0, 315.0}) radial_segment(c, 0.3, 1.0, a);
+    for (double a : {45.0, 135.0, 225.0, 315.0}) radial_segment(c, 0, 0, a, 0.3, 1.0);
 }
 
 void draw_spoked_sunburst(outline_canvas *c) {
@@ -374,7 +338,7 @@ void draw_light_bulb(outline_canvas *c) {
     canvas_add_edge(c, base_r, base_l);
     draw_segment(c, -0.24, -0.26, 0.24, -0.26);
     draw_segment(c, -0.24, -0.34, 0.24, -0.34);
-    segment_chain(c, filament, 4);
+    draw_segment_chain(c, filament, 4);
 }
 
 void draw_toothy_mouth(outline_canvas *c) {
@@ -659,7 +623,7 @@ void draw_candlestick(outline_canvas *c) {
         0.0, 0.62,    0.06, 0.74,    0.0, 0.92,   -0.06, 0.74,    0.0, 0.62,
     };
     draw_mirrored_profile(c, profile, 10);
-    segment_chain(c, flame, 5);
+    draw_segment_chain(c, flame, 5);
 }
 
 void draw_tankard(outline_canvas *c) {

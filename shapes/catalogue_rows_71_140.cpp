@@ -7,34 +7,6 @@
 #include <cmath>
 #include <initializer_list>
 
-static const double PI = 3.141592653589793;
-
-static double rad(double degrees) { return degrees * PI / 180.0; }
-
-// Arc with its angles given in degrees.
-static void arc_deg(outline_canvas *c, double cx, double cy, double r,
-                    double a0, double a1, int n) {
-    draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);
-}
-
-// One draw_segment per row of {x1, y1, x2, y2}.
-static void draw_segments(outline_canvas *c, const double (*s)[4], int count) {
-    for (int i = 0; i < count; i++) draw_segment(c, s[i][0], s[i][1], s[i][2], s[i][3]);
-}
-
-// Chain of segments (a)→(b)→(c)…: one draw_segment per step.
-static void draw_segment_chain(outline_canvas *c, const double *xy, int count) {
-    for (int i = 1; i < count; i++)
-        draw_segment(c, xy[2 * i - 2], xy[2 * i - 1], xy[2 * i], xy[2 * i + 1]);
-}
-
-// Axis-aligned rectangle as a closed polyline from its lower-left corner,
-// counter-clockwise.
-static void draw_box(outline_canvas *c, double x0, double y0, double x1, double y1) {
-    const double xy[] = {x0, y0, x1, y0, x1, y1, x0, y1};
-    draw_polyline(c, xy, 4, 1);
-}
-
 // Classic heart curve with `steps` steps; its first and last points coincide
 // at the top notch and the closing edge still joins them.
 static void draw_heart_curve(outline_canvas *c, int steps, double x_scale,

@@ -4,10 +4,8 @@
 
 #include <cmath>
 
+#include "shapes/angles.h"
 #include "shapes/shape_names.h"
-
-static const double TWO_PI  = 6.283185307179586;
-static const double HALF_PI = TWO_PI / 4.0;
 
 const int seven_segment_table[10] = {63, 6, 91, 79, 102, 109, 125, 7, 127, 111};
 

@@ -136,7 +136,7 @@ void build_rook() {
     shape_record *s = append_record();
     lathe(s, ROOK_PROFILE, 10, 8);
     for (int i = 0; i < 4; i++) {
-        double psi = (i * ONE_PI) / 2.0;
+        double psi = (i * PI) / 2.0;
         double c = 0.3 * std::cos(psi), sn = 0.3 * std::sin(psi);
         add_segment(s, c, 0.82, sn, c, 0.95, sn);
     }
@@ -327,7 +327,7 @@ static const double FINGER_HOLES[3][2] = { { -0.2, 0.25 }, { 0.2, 0.25 }, { 0.0,
 
 void build_bowling_ball() {
     shape_record *s = append_record();
-    for (int i = 1; i <= 4; i++) add_latitude_circle(s, 1.0, (i * ONE_PI) / 5.0 - HALF_PI, 16);
+    for (int i = 1; i <= 4; i++) add_latitude_circle(s, 1.0, (i * PI) / 5.0 - HALF_PI, 16);
     add_meridian(s, 1.0, 16, 0);
     add_meridian(s, 1.0, 16, 1);
     for (const auto &h : FINGER_HOLES) {
@@ -342,7 +342,7 @@ void build_bowling_ball() {
 
 void build_lens_sphere() {
     shape_record *s = append_record();
-    for (int b = 1; b <= 3; b++) add_latitude_circle(s, 0.9, (b * ONE_PI) / 4.0 - HALF_PI, 14);
+    for (int b = 1; b <= 3; b++) add_latitude_circle(s, 0.9, (b * PI) / 4.0 - HALF_PI, 14);
     add_meridian(s, 0.9, 14, 0);
 }
 

@@ -267,7 +267,7 @@ void build_double_helix() {
         double theta = 3.0 * TWO_PI * u;
         double y = 2.0 * (u - 0.5);
         shape_add_vertex(s, 0.45 * std::cos(theta), y, 0.45 * std::sin(theta));
-        shape_add_vertex(s, 0.45 * std::cos(theta + ONE_PI), y, 0.45 * std::sin(theta + ONE_PI));
+        shape_add_vertex(s, 0.45 * std::cos(theta + PI), y, 0.45 * std::sin(theta + PI));
         if (i >= 1) {
             shape_add_edge(s, 2 * i - 2, 2 * i);
             shape_add_edge(s, 2 * i - 1, 2 * i + 1);

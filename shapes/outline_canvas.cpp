@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-static const double TWO_PI = 6.283185307179586;
-static const double PI     = 3.141592653589793;
+#include "shapes/angles.h"
 
 int canvas_add_point(outline_canvas *c, double x, double y) {
     if (c->point_count >= MAX_CANVAS_POINTS) return c->point_count - 1;

@@ -13,6 +13,14 @@ void name_shapes_from(int first, const char *name, shape_form form) {
     }
 }
 
+shape_group shape_groups[MAX_SHAPE_GROUPS];
+int32_t     shape_group_count;
+
+void begin_shape_group(const char *name) {
+    if (shape_count == 0) shape_group_count = 0;
+    if (shape_group_count < MAX_SHAPE_GROUPS) shape_groups[shape_group_count++] = {shape_count, name};
+}
+
 const char *shape_form_name(shape_form form) {
     switch (form) {
     case FORM_FLAT:     return "flat";

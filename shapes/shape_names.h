@@ -13,4 +13,17 @@ extern shape_form shape_forms[MAX_SHAPES];
 
 // Names every shape from index `first` up to shape_count - 1.
 void name_shapes_from(int first, const char *name, shape_form form);
+
+// A heading over a run of consecutive shapes, for the shape sheet: the run
+// starts at `first` and ends where the next group starts (or at shape_count).
+struct shape_group {
+    int32_t     first;
+    const char *name;
+};
+constexpr int MAX_SHAPE_GROUPS = 32;
+extern shape_group shape_groups[MAX_SHAPE_GROUPS];
+extern int32_t     shape_group_count;
+// Starts a group at the current shape_count; the first group of a registry
+// run (at shape_count 0) starts the list afresh.
+void begin_shape_group(const char *name);
 const char *shape_form_name(shape_form form);

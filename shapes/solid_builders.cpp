@@ -254,7 +254,7 @@ void build_molecule(int kind) {
 void build_orbit_rings(int a, int n) {
     shape_record *s = append_record();
     for (int b = 0; b < a; b++) {
-        double alpha = (ONE_PI * b) / a;
+        double alpha = (PI * b) / a;
         double beta  = (TWO_PI * b) / (3.0 * a) + 0.3 * b;
         double ca = std::cos(alpha), sa = std::sin(alpha);
         double cb = std::cos(beta),  sb = std::sin(beta);
@@ -276,7 +276,7 @@ void build_atom(int a, int n) {
     shape_record *s = append_record();
     for (int b = 0; b < a; b++) {
         double alpha = (TWO_PI * b) / a;
-        double beta  = 0.4 + (ONE_PI * b) / a;
+        double beta  = 0.4 + (PI * b) / a;
         double ca = std::cos(alpha), sa = std::sin(alpha);
         double cb = std::cos(beta),  sb = std::sin(beta);
         int first = s->vertex_count;
@@ -319,7 +319,7 @@ void add_meridian(shape_record *s, double radius, int k, int quarter_turn) {
 }
 
 void add_globe(shape_record *s, double radius) {
-    for (int b = 1; b <= 3; b++) add_latitude_circle(s, radius, (b * ONE_PI) / 4.0 - HALF_PI, 14);
+    for (int b = 1; b <= 3; b++) add_latitude_circle(s, radius, (b * PI) / 4.0 - HALF_PI, 14);
     add_meridian(s, radius, 14, 0);
     add_meridian(s, radius, 14, 1);
 }

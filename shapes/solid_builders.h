@@ -3,11 +3,9 @@
 // standard direction sets and the constant vertex tables.
 #pragma once
 
+#include "shapes/angles.h"
 #include "shapes/shape_table.h"
 
-constexpr double TWO_PI  = 6.283185307179586;
-constexpr double HALF_PI = TWO_PI / 4.0;
-constexpr double ONE_PI  = TWO_PI / 2.0;
 constexpr double PHI     = 1.6180339887;  // golden ratio
 constexpr double INV_PHI = 0.6180339887;  // 1 / golden ratio
 

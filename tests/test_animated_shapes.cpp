@@ -6,13 +6,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "shapes/angles.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
 
 namespace {
-
-const double PI = 3.141592653589793;
 
 shape_record pose_record;
 

@@ -3,6 +3,7 @@
 // part by part: every part (ring, spoke, knob, tick, stroke) is kept or, in a
 // ring of repeated parts, thinned evenly; nothing is added or shrunk to a
 // point; and the registered slab is the whole extrusion of the drawing.
+#include "shapes/angles.h"
 #include "shapes/catalogue.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
@@ -213,9 +214,9 @@ TEST(catalogue_slabs, lighter_drawings_keep_every_part) {
             SCOPED_TRACE(testing::Message() << members.size() << " alike parts from part " << p);
             ASSERT_GE(2 * angles.size(), members.size());
             std::sort(angles.begin(), angles.end());
-            const double even_gap = 2 * 3.141592653589793 / angles.size();
+            const double even_gap = TWO_PI / angles.size();
             for (size_t k = 0; k < angles.size(); k++) {
-                double gap = (k + 1 < angles.size() ? angles[k + 1] : angles[0] + 2 * 3.141592653589793) -
+                double gap = (k + 1 < angles.size() ? angles[k + 1] : angles[0] + TWO_PI) -
                              angles[k];
                 EXPECT_NEAR(gap, even_gap, 1e-6) << "kept part " << k;
             }

@@ -7,13 +7,14 @@
 #include <ctime>
 
 #include "app/frame.h"
+#include "shapes/angles.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
 
 namespace {
 
-const double DEG = 3.141592653589793 / 180.0;
+const double DEG = PI / 180.0;
 
 struct hands_case {
     int    hour, minute, second;

@@ -6,10 +6,9 @@
 
 #include "field/body_field.h"
 #include "render/frustum.h"
+#include "shapes/angles.h"
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 // Column-major 4 x 4 matrices, as GL keeps them.
 struct matrix4 {

@@ -9,12 +9,12 @@
 #include "app/settings.h"
 #include "field/body_field.h"
 #include "render/lens_maths.h"
+#include "shapes/angles.h"
 
 namespace {
 
 constexpr int WIDTH = 320;
 constexpr int HEIGHT = 240;
-constexpr double PI = 3.14159265358979;
 
 // The frame's view at rest: 60-degree perspective, near 0.5 (unless given),
 // far `far_plane`, identity modelview, full viewport.

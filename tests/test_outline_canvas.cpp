@@ -1,5 +1,6 @@
 // Outline canvas: the primitives' point and edge order, their behaviour at
 // the canvas limits, and the flat, extruded and reduced shape forms.
+#include "shapes/angles.h"
 #include "shapes/outline_canvas.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 struct canvas_fixture : ::testing::Test {
     outline_canvas c;

@@ -1,5 +1,6 @@
 // The registry order of the solids, the invariants every registered shape
-// keeps, and the shape tool's listing and exports.
+// keeps, the groups the registry names, and the shape tool's listing,
+// exports and sheet.
 #include "app/app_state.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
@@ -338,6 +339,28 @@ TEST(registry_runs, only_rocks_clocks_and_animated_shapes_change_between_runs) {
     EXPECT_GT(rocks_differing, 0);
 }
 
+// The groups run from shape 0 in registry order and are named afresh by
+// every run of the registry (the tests run it more than once).
+TEST_F(registry, groups_start_at_zero_rise_and_are_named_afresh_each_run) {
+    for (int run = 0; run < 2; run++) {
+        SCOPED_TRACE(run);
+        if (run == 1) run_registry(7);
+        ASSERT_GT(shape_group_count, 1);
+        EXPECT_EQ(shape_groups[0].first, 0);
+        for (int g = 0; g < shape_group_count; g++) {
+            SCOPED_TRACE(g);
+            ASSERT_NE(shape_groups[g].name, nullptr);
+            EXPECT_GT(std::strlen(shape_groups[g].name), 0u);
+            EXPECT_LT(shape_groups[g].first, shape_count);
+            if (g > 0) {
+                EXPECT_GT(shape_groups[g].first, shape_groups[g - 1].first);
+            }
+        }
+        EXPECT_STREQ(shape_groups[shape_group_count - 1].name, "Rocks");
+        EXPECT_EQ(shape_groups[shape_group_count - 1].first, 514);
+    }
+}
+
 // --- the shape tool ----------------------------------------------------------
 
 namespace {
@@ -438,4 +461,99 @@ TEST_F(registry, tool_rejects_a_bad_index_with_status_two) {
         EXPECT_TRUE(r.out.empty());
         EXPECT_FALSE(r.err.empty());
     }
+}
+
+// --- the shape sheet ---------------------------------------------------------
+
+namespace {
+
+std::string sheet_path(const char *what) {
+    return ::testing::TempDir() + "tessaviron_sheet_" + what + "_" + std::to_string(getpid()) +
+           ".svg";
+}
+
+void write_text(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+int count_of(const std::string &text, const std::string &part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
+// The text with the first number after `anchor` (in the first path after it)
+// moved by `delta`.
+std::string with_path_number_moved(const std::string &text, const std::string &anchor,
+                                   int delta) {
+    size_t at = text.find(" d=\"M", text.find(anchor)) + 5;
+    size_t end = text.find_first_not_of("0123456789", at);
+    long v = std::stol(text.substr(at, end - at));
+    return text.substr(0, at) + std::to_string(v + delta) + text.substr(end);
+}
+
+} // namespace
+
+TEST_F(registry, tool_draws_every_shape_on_a_sheet_under_its_group_the_same_every_run) {
+    const std::string first = sheet_path("first"), second = sheet_path("second");
+    tool_result r = run_tool("--sheet '" + first + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(run_tool("--sheet '" + second + "'").status, 0);
+    std::string sheet = read_file(first);
+    // Rocks from the sheet's own seed: two runs draw the same sheet.
+    EXPECT_EQ(sheet, read_file(second));
+    EXPECT_EQ(count_of(sheet, "<g transform=\"translate("), shape_count);
+    EXPECT_EQ(count_of(sheet, "<path d=\""), shape_count);
+    for (int g = 0; g < shape_group_count; g++)
+        EXPECT_NE(sheet.find(std::string(">") + shape_groups[g].name + ", shapes "), std::string::npos) << g;
+    for (int i : { 0, 134, 287, 505, 531 }) {
+        std::string label = ">" + std::to_string(i) + " " + shape_names[i] + "</text>";
+        EXPECT_NE(sheet.find(label), std::string::npos) << label;
+    }
+    // Cells in registry order: each label after the one before.
+    size_t last = 0;
+    for (int i = 0; i < shape_count; i++) {
+        size_t at = sheet.find("<title>" + std::to_string(i) + " " + shape_names[i] + " (", last);
+        ASSERT_NE(at, std::string::npos) << i;
+        last = at;
+    }
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+}
+
+// The check passes the sheet as drawn (and a path coordinate a tenth of a
+// pixel off, as two C libraries may round) and fails, naming the first cell
+// that differs, a moved point, a renamed or a missing shape, another pose.
+TEST_F(registry, tool_check_sheet_fails_when_the_sheet_no_longer_matches_the_shapes) {
+    const std::string path = sheet_path("check");
+    ASSERT_EQ(run_tool("--sheet '" + path + "'").status, 0);
+    const std::string sheet = read_file(path);
+    struct sheet_case {
+        const char *what;
+        std::string text;
+        const char *options;
+        int         status;
+        const char *named_cell;
+    };
+    const std::string missing_last = sheet.substr(0, sheet.rfind("<g transform=\"translate(")) + "</svg>\n";
+    std::string renamed = sheet;
+    renamed.replace(renamed.find(">7 stella_octangula<"), 20, ">7 stella_octangulo<");
+    const sheet_case cases[] = {
+        {"as drawn",                 sheet,                                          "",             0, nullptr},
+        {"a tenth of a pixel off",   with_path_number_moved(sheet, "<title>1 ", 1),  "",             0, nullptr},
+        {"a point moved",            with_path_number_moved(sheet, "<title>42 ", 4), "",             1, "42 unicursal_hexagram (solid)"},
+        {"a shape renamed",          renamed,                                        "",             1, "7 stella_octangula (solid)"},
+        {"the last shape missing",   missing_last,                                   "",             1, "530 rock (solid)"},
+        {"animated at another time", sheet,                                          "--time 1 ",    1, "391 pulsing_icosahedron (solid)"},
+    };
+    for (const sheet_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_text(path, c.text);
+        tool_result r = run_tool(std::string(c.options) + "--check-sheet '" + path + "'");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.named_cell) EXPECT_NE(r.err.find(c.named_cell), std::string::npos) << r.err;
+        else EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(run_tool("--check-sheet '" + path + "'").status, 2);
 }

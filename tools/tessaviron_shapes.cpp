@@ -1,21 +1,28 @@
-// tessaviron_shapes: runs the shape registry and lists every shape type, or
+// tessaviron_shapes: runs the shape registry and lists every shape type,
 // exports one shape as a Wavefront OBJ (vertices and line elements) or as an
-// SVG drawing of its xy projection.
+// SVG drawing of its xy projection, or draws every shape on one SVG sheet.
 //
-//   tessaviron_shapes            one line per shape: index name form dim vertices edges
-//   tessaviron_shapes --obj N    shape N as OBJ on standard output
-//   tessaviron_shapes --svg N    shape N as SVG on standard output
+//   tessaviron_shapes                  one line per shape: index name form dim vertices edges
+//   tessaviron_shapes --obj N          shape N as OBJ on standard output
+//   tessaviron_shapes --svg N          shape N as SVG on standard output
+//   tessaviron_shapes --sheet F        every shape on one SVG sheet, written to F
+//   tessaviron_shapes --check-sheet F  status 1 unless F is the sheet as drawn now
 // Leading options pick the pose of the moving shapes before listing or export:
 //   --time T           the animated figures at T seconds (default 0)
-//   --clock HH:MM:SS   the clock shapes at that time (default: local time)
+//   --clock HH:MM:SS   the clock shapes at that time (default: local time;
+//                      10:10:30 for the sheet)
+// The sheet's rocks always come from the same seed, so that it changes only
+// when the registry does.
 #include "app/app_state.h"
 #include "app/frame.h"
+#include "render/wireframe_maths.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,9 +30,11 @@
 
 static void print_usage(FILE *out) {
     std::fprintf(out,
-                 "usage: tessaviron_shapes            list every shape type\n"
-                 "       tessaviron_shapes --obj N    write shape N as a Wavefront OBJ\n"
-                 "       tessaviron_shapes --svg N    write the xy projection of shape N as SVG\n"
+                 "usage: tessaviron_shapes                  list every shape type\n"
+                 "       tessaviron_shapes --obj N          write shape N as a Wavefront OBJ\n"
+                 "       tessaviron_shapes --svg N          write the xy projection of shape N as SVG\n"
+                 "       tessaviron_shapes --sheet F        draw every shape on one SVG sheet F\n"
+                 "       tessaviron_shapes --check-sheet F  fail unless F is the sheet as drawn now\n"
                  "options before the command: --time T (animated poses at T seconds),\n"
                  "                            --clock HH:MM:SS (clock shapes at that time)\n");
 }
@@ -67,6 +76,230 @@ static void write_svg(int index) {
                     a[0], 0.0 - a[1], b[0], 0.0 - b[1]);
     }
     std::printf("</g>\n</svg>\n");
+}
+
+// --- the sheet ---------------------------------------------------------------
+// A grid of cells, SHEET_COLUMNS to a row, each group of the registry under
+// its heading. A cell shows one shape as the exports draw it (white lines on
+// black, y up, the unit circle faint for scale) with its index and name under
+// it: flat symbols from the front, everything else from one three-quarter
+// view, the shapes of more than three dimensions first projected as the field
+// projects them at rest. Path coordinates are whole tenths of a pixel, so
+// that the last bits of two C libraries' sines leave the text alike.
+
+constexpr unsigned SHEET_ROCK_SEED = 20261226;
+constexpr int SHEET_COLUMNS   = 16;
+constexpr int SHEET_MARGIN    = 20;
+constexpr int SHEET_TITLE_H   = 70;
+constexpr int SHEET_HEADING_H = 34;
+constexpr int CELL_W          = 160;
+constexpr int CELL_H          = 160;
+constexpr int CELL_DRAWING_H  = 136;  // the shape's part of the cell; the label sits below
+constexpr int CELL_UNIT       = 55;   // pixels per shape unit
+constexpr int CELL_CENTRE_X   = CELL_W / 2;
+constexpr int CELL_CENTRE_Y   = CELL_DRAWING_H / 2;
+
+// The three-quarter view: turned 30 degrees about y, then tipped 20 degrees
+// toward the viewer about x (cosines and sines written out, so that no C
+// library's sine takes part).
+constexpr double VIEW_COS_YAW = 0.8660254037844386, VIEW_SIN_YAW = 0.5;
+constexpr double VIEW_COS_TIP = 0.9396926207859084, VIEW_SIN_TIP = 0.3420201433256687;
+
+// A vertex seen on the sheet, in tenths of a pixel from the cell's corner.
+struct sheet_point {
+    long x, y;
+};
+
+static sheet_point view_point(const float v[3], bool front) {
+    double x = v[0], y = v[1];
+    if (!front) {
+        double z = -v[0] * VIEW_SIN_YAW + v[2] * VIEW_COS_YAW;
+        x = v[0] * VIEW_COS_YAW + v[2] * VIEW_SIN_YAW;
+        y = v[1] * VIEW_COS_TIP - z * VIEW_SIN_TIP;
+    }
+    return {std::lround(10.0 * (CELL_CENTRE_X + CELL_UNIT * x)),
+            std::lround(10.0 * (CELL_CENTRE_Y - CELL_UNIT * y))};
+}
+
+// The cell's drawing as path data: a run of edges that continues from the
+// last end point is one polyline.
+static void write_cell_path(FILE *out, int index) {
+    static float seen[MAX_SHAPE_VERTICES][3];
+    const shape_record &s = shape_table[index];
+    project_shape_vertices(s, 0.0f, 0.0f, seen);
+    bool front = shape_forms[index] == FORM_FLAT;
+    std::fprintf(out, "<path d=\"");
+    int end = -1;
+    for (int e = 0; e < s.edge_count; e++) {
+        int a = s.edges[e][0], b = s.edges[e][1];
+        if (b == end) {
+            b = a;
+            a = end;
+        }
+        if (a != end) {
+            sheet_point p = view_point(seen[a], front);
+            std::fprintf(out, "M%ld %ld", p.x, p.y);
+        }
+        sheet_point q = view_point(seen[b], front);
+        std::fprintf(out, "L%ld %ld", q.x, q.y);
+        end = b;
+    }
+    std::fprintf(out, "\"/>\n");
+}
+
+static void write_cell(FILE *out, int index, int x, int y) {
+    const char *name = shape_names[index][0] ? shape_names[index] : "unnamed";
+    std::fprintf(out, "<g transform=\"translate(%d,%d)\"><title>%d %s (%s)</title>\n", x, y,
+                 index, name, shape_form_name(shape_forms[index]));
+    std::fprintf(out, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"/>\n", CELL_CENTRE_X, CELL_CENTRE_Y,
+                 CELL_UNIT);
+    std::fprintf(out, "<g transform=\"scale(0.1)\" clip-path=\"url(#cell)\">");
+    write_cell_path(out, index);
+    std::fprintf(out, "</g>\n<text x=\"%d\" y=\"%d\">%d %s</text></g>\n", CELL_CENTRE_X,
+                 CELL_H - 12, index, name);
+}
+
+// Rows a group of `count` cells takes.
+static int group_rows(int count) { return (count + SHEET_COLUMNS - 1) / SHEET_COLUMNS; }
+
+static int group_end(int g) { return g + 1 < shape_group_count ? shape_groups[g + 1].first : shape_count; }
+
+static void write_sheet(FILE *out) {
+    int height = SHEET_TITLE_H + SHEET_MARGIN;
+    for (int g = 0; g < shape_group_count; g++)
+        height += SHEET_HEADING_H + CELL_H * group_rows(group_end(g) - shape_groups[g].first);
+    int width = 2 * SHEET_MARGIN + SHEET_COLUMNS * CELL_W;
+
+    std::fprintf(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    std::fprintf(out, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                      "viewBox=\"0 0 %d %d\">\n", width, height, width, height);
+    std::fprintf(out, "<title>The %d shapes of Tessaviron</title>\n", shape_count);
+    std::fprintf(out,
+                 "<style>path{fill:none;stroke:#fff;stroke-width:9;stroke-linecap:round;"
+                 "stroke-linejoin:round} circle{fill:none;stroke:#383838;stroke-width:1} "
+                 "text{fill:#b0b0b0;font:10.5px sans-serif;text-anchor:middle} "
+                 ".heading{fill:#fff;font:bold 18px sans-serif;text-anchor:start} "
+                 ".note{fill:#b0b0b0;font:13px sans-serif;text-anchor:start}</style>\n");
+    std::fprintf(out, "<clipPath id=\"cell\"><rect width=\"%d\" height=\"%d\"/></clipPath>\n",
+                 10 * CELL_W, 10 * CELL_DRAWING_H);
+    std::fprintf(out, "<rect width=\"%d\" height=\"%d\" fill=\"black\"/>\n", width, height);
+    std::fprintf(out, "<text class=\"heading\" x=\"%d\" y=\"%d\">The %d shapes of Tessaviron, "
+                      "in registry order</text>\n", SHEET_MARGIN, SHEET_MARGIN + 18, shape_count);
+    std::fprintf(out, "<text class=\"note\" x=\"%d\" y=\"%d\">Flat symbols seen from the front, "
+                      "everything else from one three-quarter view; shapes of 4 to 6 dimensions "
+                      "projected as the field shows them at rest; animated figures at 0 s, clocks "
+                      "at 10:10:30, rocks from a fixed seed. The faint circle is the unit radius."
+                      "</text>\n", SHEET_MARGIN, SHEET_MARGIN + 42);
+
+    int y = SHEET_TITLE_H + SHEET_MARGIN;
+    for (int g = 0; g < shape_group_count; g++) {
+        int first = shape_groups[g].first, end = group_end(g);
+        std::fprintf(out, "<text class=\"heading\" x=\"%d\" y=\"%d\">%s, shapes %d to %d</text>\n",
+                     SHEET_MARGIN, y + 24, shape_groups[g].name, first, end - 1);
+        y += SHEET_HEADING_H;
+        for (int i = first; i < end; i++)
+            write_cell(out, i, SHEET_MARGIN + CELL_W * ((i - first) % SHEET_COLUMNS),
+                       y + CELL_H * ((i - first) / SHEET_COLUMNS));
+        y += CELL_H * group_rows(end - first);
+    }
+    std::fprintf(out, "</svg>\n");
+}
+
+// The whole of a file, or null (with a message) when it cannot be read.
+static char *read_whole_file(FILE *f, const char *what) {
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    std::rewind(f);
+    char *text = size >= 0 ? (char *)std::malloc((size_t)size + 1) : nullptr;
+    if (!text || std::fread(text, 1, (size_t)size, f) != (size_t)size) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot read %s\n", what);
+        std::free(text);
+        return nullptr;
+    }
+    text[size] = '\0';
+    return text;
+}
+
+// Compares a sheet with the one drawn now: the same text, except that a
+// number in path data may be one tenth of a pixel off. Returns the offset of
+// the first difference in `old_sheet`, or -1 when they match.
+static long first_sheet_difference(const char *old_sheet, const char *new_sheet) {
+    const char *a = old_sheet, *b = new_sheet;
+    bool in_path = false;
+    while (*a && *b) {
+        if (in_path && (*a == '-' || (*a >= '0' && *a <= '9'))) {
+            char *a_end, *b_end;
+            long va = std::strtol(a, &a_end, 10), vb = std::strtol(b, &b_end, 10);
+            if (b_end == b || std::labs(va - vb) > 1) break;
+            a = a_end;
+            b = b_end;
+            continue;
+        }
+        if (*a != *b) break;
+        if (!std::strncmp(a, " d=\"", 4)) {
+            in_path = true;
+            a += 4;
+            b += 4;
+            continue;
+        }
+        if (*a == '"') in_path = false;
+        a++;
+        b++;
+    }
+    return (*a || *b) ? (long)(a - old_sheet) : -1;
+}
+
+// Status 0 when the sheet at `path` is the sheet as drawn now; otherwise
+// names the first cell that differs.
+static int check_sheet(const char *path) {
+    FILE *now = std::tmpfile();
+    FILE *old = std::fopen(path, "rb");
+    if (!now || !old) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot open %s\n", now ? path : "a temporary file");
+        if (now) std::fclose(now);
+        if (old) std::fclose(old);
+        return 2;
+    }
+    write_sheet(now);
+    char *new_sheet = read_whole_file(now, "the sheet drawn now");
+    char *old_sheet = read_whole_file(old, path);
+    std::fclose(now);
+    std::fclose(old);
+    int status = 2;
+    if (new_sheet && old_sheet) {
+        long at = first_sheet_difference(old_sheet, new_sheet);
+        status = at < 0 ? 0 : 1;
+        if (at >= 0) {
+            // The cell is named by the last cell title before the difference.
+            static const char cell_title[] = ")\"><title>";
+            const char *cell = nullptr;
+            for (const char *t = std::strstr(old_sheet, cell_title); t && t < old_sheet + at;
+                 t = std::strstr(t + 1, cell_title))
+                cell = t + std::strlen(cell_title);
+            if (!cell) cell = "none (in the sheet's heading)";
+            std::fprintf(stderr,
+                         "tessaviron_shapes: %s is not the sheet of the shapes as they are now: "
+                         "it differs first at byte %ld, in or after the cell of %.*s\n",
+                         path, at, (int)std::strcspn(cell, "<"), cell);
+        }
+    }
+    std::free(new_sheet);
+    std::free(old_sheet);
+    return status;
+}
+
+static int write_sheet_file(const char *path) {
+    FILE *out = std::fopen(path, "wb");
+    if (!out) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot write %s\n", path);
+        return 2;
+    }
+    write_sheet(out);
+    if (std::fclose(out) != 0) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot write %s\n", path);
+        return 2;
+    }
+    return 0;
 }
 
 // Parses a shape index; prints an error and returns -1 when it is not one.
@@ -113,9 +346,16 @@ static int apply_pose_options(int argc, char **argv) {
 }
 
 int main(int argc, char **argv) {
-    seed_rand15((unsigned)std::time(nullptr));
+    bool sheet = argc >= 3 && (!std::strcmp(argv[argc - 2], "--sheet") ||
+                               !std::strcmp(argv[argc - 2], "--check-sheet"));
+    seed_rand15(sheet ? SHEET_ROCK_SEED : (unsigned)std::time(nullptr));
     shape_registry();
-    update_clock_shapes();
+    if (sheet) {
+        update_animated_shapes(0.0f);
+        build_clock_shapes(10, 10, 30);
+    } else {
+        update_clock_shapes();
+    }
 
     int used = apply_pose_options(argc, argv);
     if (used < 0) return 2;
@@ -133,6 +373,8 @@ int main(int argc, char **argv) {
         else write_svg(index);
         return 0;
     }
+    if (argc == 3 && !std::strcmp(argv[1], "--sheet")) return write_sheet_file(argv[2]);
+    if (argc == 3 && !std::strcmp(argv[1], "--check-sheet")) return check_sheet(argv[2]);
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
         print_usage(stdout);
         return 0;

@@ -119,6 +119,10 @@ same_shapes() {
         same_numbers "$work/obj-linux.txt" "$work/obj-windows.txt" || { echo "     shape $index differs"; return 1; }
     done
 }
+# The sheet of every shape drawn on Windows is the committed one (its path
+# coordinates may be a tenth of a pixel off, as on Linux).
+check "the shape sheet drawn on Windows is docs/shapes.svg" \
+    wine "$build/tessaviron_shapes.exe" --check-sheet "$(to_windows docs/shapes.svg)"
 if [ -x "$linux_shapes" ]; then
     check "the shapes built on Windows match the Linux build's" same_shapes
 else
