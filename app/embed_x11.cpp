@@ -8,6 +8,7 @@
 #include "render/gl_headers.h"
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <unistd.h>
@@ -47,6 +48,35 @@ static int on_check_error(Display *, XErrorEvent *) {
     return 0;
 }
 
+void clear_stale_window_manager_check() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return;
+    Window root = DefaultRootWindow(dpy);
+    Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (check != None &&
+        XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1 && format == 32) {
+        Window named = *(Window *)data;
+        check_failed = 0;
+        XErrorHandler previous = XSetErrorHandler(on_check_error);
+        XWindowAttributes a;
+        Status found = XGetWindowAttributes(dpy, named, &a);
+        XSync(dpy, False);
+        XSetErrorHandler(previous);
+        if (!found || check_failed) {
+            XDeleteProperty(dpy, root, check);
+            XSync(dpy, False);
+        }
+    }
+    if (data) XFree(data);
+    XCloseDisplay(dpy);
+}
+
 bool prepare_embedding(int on_root, unsigned long window_id) {
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) {
@@ -67,6 +97,12 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
     embed_target.active = 1;
     embed_target.on_root = on_root;
     return true;
+}
+
+bool window_system_reachable() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (dpy) XCloseDisplay(dpy);
+    return dpy != nullptr;
 }
 
 GLFWwindow *create_embedded_window(const char *title) {
@@ -103,6 +139,11 @@ GLFWwindow *create_embedded_window(const char *title) {
     return window;
 }
 
+// The program's window is the given window's child from its creation on.
+void start_embedded_drawing() {}
+
+bool present_embedded_frame() { return false; }
+
 void follow_embedding_parent() {
     Display *dpy = glfwGetX11Display();
     if (!dpy || embed_target.lost) return;
@@ -120,6 +161,42 @@ void follow_embedding_parent() {
         embed_target.height = (int)height;
         XResizeWindow(dpy, (Window)embed_target.child, width, height);
     }
+}
+
+bool pointer_screen_position(GLFWwindow *window, double *x, double *y) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy) return false;
+    Window root, child;
+    int root_x, root_y, win_x, win_y;
+    unsigned mask;
+    if (!XQueryPointer(dpy, glfwGetX11Window(window), &root, &child, &root_x, &root_y, &win_x, &win_y,
+                       &mask))
+        return false;   // the pointer is on another screen of the display
+    *x = root_x;
+    *y = root_y;
+    return true;
+}
+
+void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || !window || !monitor) return;
+    Window w = glfwGetX11Window(window);
+    XWindowAttributes a;
+    // A window manager places a window that is not override-redirect.
+    if (!XGetWindowAttributes(dpy, w, &a) || !a.override_redirect) return;
+    // Where GLFW could read the monitor's position the window lies on the
+    // screen; the monitor is not asked again then (the frame loop's F11
+    // makes no allocation that way).
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy, w, a.root, 0, 0, &x, &y, &child);
+    if (x >= 0 && y >= 0 && x + a.width <= WidthOfScreen(a.screen) &&
+        y + a.height <= HeightOfScreen(a.screen))
+        return;
+    int mx = 0, my = 0;
+    glfwGetMonitorPos(monitor, &mx, &my);
+    XMoveWindow(dpy, w, mx, my);
+    XFlush(dpy);
 }
 
 void paint_window_black(GLFWwindow *window) {

@@ -43,7 +43,10 @@ static GLFWwindow *create_window() {
     // that movement is measured from.
     glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
-    if (window) cover_other_monitors(window, monitor);
+    if (window) {
+        keep_full_screen_window_on_monitor(window, monitor);
+        cover_other_monitors(window, monitor);
+    }
     return window;
 }
 
@@ -57,6 +60,7 @@ int program_startup() {
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
+    clear_stale_window_manager_check();
     if (!glfwInit()) {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;
@@ -86,6 +90,7 @@ int program_startup() {
     max_line_width = range[1] > 1 ? range[1] : 10;
 
     init_gl_extensions();
+    if (embed_target.active) start_embedded_drawing();
 
     if (!saver_mode && settings.fullscreen) {
         settings.fullscreen = 0;
@@ -215,7 +220,7 @@ void run_frame(double now) {
     if (saver_mode && !saver_frame_check()) return;
     if (wait_while_iconified(app_window)) return;
     draw_frame(now);
-    glfwSwapBuffers(app_window);
+    if (!(embed_target.active && present_embedded_frame())) glfwSwapBuffers(app_window);
     pace_frame(app_window);
     glfwPollEvents();
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "field/body_field.h"
 
 window_geometry_record window_geometry = {100, 100, 1100, 760};
@@ -228,6 +229,7 @@ void toggle_fullscreen(GLFWwindow *window) {
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return;
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    keep_full_screen_window_on_monitor(window, monitor);
 }
 
 // Begins with a newline and ends with one empty line.

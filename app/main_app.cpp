@@ -6,6 +6,7 @@
 #include "app/process.h"
 
 int main() {
+    open_missing_standard_streams();
     attach_parent_console();
     install_termination_handlers();
     return run_program();

@@ -1,7 +1,7 @@
 // Entry point of the screensaver `tessaviron_saver`: the first argument says
 // run (default), configure (an information box) or preview (drawn inside the
 // window whose number follows, as Windows' Screen Saver Settings asks; with
-// no such window it exits at once); the options of screensaver daemons
+// no such window, or no display, it exits at once with status 0); the options of screensaver daemons
 // (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
 // draw into a window they give. A termination signal ends the run after the
 // frame and then the process by that signal.
@@ -16,6 +16,7 @@
 #include "app/saver.h"
 
 int main(int argc, char **argv) {
+    open_missing_standard_streams();
     saver_command_line line =
         parse_saver_command_line(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     if (line.error[0]) {
@@ -24,10 +25,14 @@ int main(int argc, char **argv) {
     }
     switch (line.command) {
     case SAVER_CONFIGURE:
-        show_info_box(SAVER_INFO_TITLE, SAVER_INFO_TEXT);
+        show_info_box(SAVER_INFO_TITLE, saver_info_text());
         return 0;
     case SAVER_PREVIEW:
-        if (line.target != SAVER_IN_WINDOW || !prepare_embedding(0, line.window_id)) return 0;
+        // With no window, or no display to find it on, there is nothing to
+        // preview: that is no failure.
+        if (line.target != SAVER_IN_WINDOW || !window_system_reachable() ||
+            !prepare_embedding(0, line.window_id))
+            return 0;
         break;
     case SAVER_RUN:
         if (line.target != SAVER_FULL_SCREEN &&

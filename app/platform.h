@@ -18,6 +18,11 @@
 // be shown, prints the title and the text on standard error instead.
 void show_info_box(const char *title, const char *text);
 
+// The settings file and the app as the user knows them on this system
+// ("~/.tessaviron" and "tessaviron" on POSIX), for texts shown to the user.
+extern const char SETTINGS_FILE_SHOWN[];
+extern const char APP_PROGRAM_SHOWN[];
+
 // The value of an environment variable; empty when it is unset.
 std::string environment_text(const char *name);
 
@@ -44,9 +49,14 @@ FILE *open_settings_for_reading(const char *path);
 
 // Writes `text` (lines ending in '\n', written as the system's text files
 // end them) as the whole settings file at `path`: the old file stays whole
-// until the new one is complete on disk and takes its place, and stays as it
-// was when anything fails. A read-only file, or anything but a file, is left
-// alone.
+// until the new one is complete on disk and takes its place (with the old
+// one's permissions, and on POSIX its owner and group where this process may
+// give them), and stays as it was when anything fails, a file-size limit
+// included. A read-only file, one this process may not read, or anything but
+// a file, is left alone. On POSIX, where the file cannot be replaced (no
+// temporary file can be made beside it, or it is mounted on its own) it is
+// rewritten in place so that an interruption leaves the old or the new
+// values; the temporary files of saves that were killed are removed.
 void write_settings_file(const char *path, const char *text, size_t length);
 
 // Lets memory freed at the top of the heap stay with the process (the C
@@ -56,6 +66,13 @@ void write_settings_file(const char *path, const char *text, size_t length);
 // goes back to the system each time and has to be paged in again. Nothing
 // to do elsewhere.
 void keep_freed_heap_memory();
+
+// At the very start of a program: any of the standard streams (descriptors
+// 0, 1 and 2) that is closed is opened on /dev/null. Otherwise the next file
+// the program opens (the X connection) takes that number, and what is
+// printed to the stream goes into it. Nothing to do on Windows, where the
+// window system's connection is no file descriptor.
+void open_missing_standard_streams();
 
 // The app prints its shape count and key help. On Windows it is a GUI
 // program: when started from a console window, its output goes there (unless

@@ -12,6 +12,9 @@
 #include <ctime>
 #include <string>
 
+const char SETTINGS_FILE_SHOWN[] = "%USERPROFILE%\\.tessaviron";
+const char APP_PROGRAM_SHOWN[] = "tessaviron.exe";
+
 void show_info_box(const char *title, const char *text) {
     MessageBoxA(nullptr, text, title, MB_OK | MB_ICONINFORMATION);
 }
@@ -123,6 +126,8 @@ void write_settings_file(const char *path, const char *text, size_t length) {
     if (ok) ok = MoveFileExW(temp, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) DeleteFileW(temp);
 }
+
+void open_missing_standard_streams() {}
 
 void attach_parent_console() {
     // Output already goes somewhere (a file, a pipe): leave it there.

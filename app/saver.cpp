@@ -10,14 +10,21 @@
 
 #include "app/app_state.h"
 #include "app/embed.h"
+#include "app/platform.h"
 #include "app/process.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
-const char SAVER_INFO_TEXT[] =
-    "Tessaviron screensaver.\n\n"
-    "It uses the settings saved by the Tessaviron app, stored in\n"
-    "%USERPROFILE%\\.tessaviron -- run tessaviron.exe to change the\n"
-    "speed, density, colors, glow, render distance, and so on.";
+
+const char *saver_info_text() {
+    static char text[320];
+    std::snprintf(text, sizeof text,
+                  "Tessaviron screensaver.\n\n"
+                  "It uses the settings saved by the Tessaviron app, stored in\n"
+                  "%s -- run %s to change the\n"
+                  "speed, density, colors, glow, render distance, and so on.",
+                  SETTINGS_FILE_SHOWN, APP_PROGRAM_SHOWN);
+    return text;
+}
 
 saver_cursor_record saver_cursor = {0, 0, 0};
 
@@ -137,11 +144,20 @@ static void saver_key(GLFWwindow *, int, int, int, int) { quit_requested = 1; }
 static void saver_mouse_button(GLFWwindow *, int, int, int) { quit_requested = 1; }
 
 // Positions are taken on the screen, so that the black windows on the other
-// monitors and the scene window share one reference.
+// monitors and the scene window share one reference. They are asked of the
+// window system rather than added up from the event's window-relative
+// position and the window's position: while a window manager moves a new
+// window into place the two are read at different moments, and their sum
+// jumps by the size of the decorations with the pointer standing still.
 static void saver_cursor_position(GLFWwindow *window, double x, double y) {
-    int wx = 0, wy = 0;
-    glfwGetWindowPos(window, &wx, &wy);
-    if (saver_cursor_moved(&saver_cursor, x + wx, y + wy)) quit_requested = 1;
+    double sx = 0, sy = 0;
+    if (!pointer_screen_position(window, &sx, &sy)) {
+        int wx = 0, wy = 0;
+        glfwGetWindowPos(window, &wx, &wy);
+        sx = x + wx;
+        sy = y + wy;
+    }
+    if (saver_cursor_moved(&saver_cursor, sx, sy)) quit_requested = 1;
 }
 
 void install_saver_callbacks(GLFWwindow *window) {

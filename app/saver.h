@@ -60,6 +60,7 @@ bool saver_cursor_moved(saver_cursor_record *c, double x, double y);
 // takes the pointer's present position as the movement reference.
 void install_saver_callbacks(GLFWwindow *window);
 
-// The title and text of the configure box.
+// The title and text of the configure box; the text names the settings file
+// and the app as they are named on this system.
 extern const char SAVER_INFO_TITLE[];
-extern const char SAVER_INFO_TEXT[];
+const char *saver_info_text();

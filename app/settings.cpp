@@ -75,9 +75,16 @@ void save_settings() {
     write_settings_file(settings_path().c_str(), text, (size_t)length);
 }
 
+// The UTF-8 byte-order mark that some editors put at the start of a file; it
+// is skipped there, so that the first key still counts.
+static const char *after_byte_order_mark(const char *text, size_t length) {
+    return length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0 ? text + 3 : text;
+}
+
 void read_settings_stream(settings_record *s, FILE *f) {
     char line[256];
-    while (std::fgets(line, sizeof line, f)) apply_settings_line(s, line);
+    for (bool first = true; std::fgets(line, sizeof line, f); first = false)
+        apply_settings_line(s, first ? after_byte_order_mark(line, std::strlen(line)) : line);
     clamp_settings(s);
 }
 
@@ -93,7 +100,7 @@ bool load_settings_file(settings_record *s, const char *path) {
 // file holding it: up to and including a newline, at most 255 characters.
 void load_settings_text(settings_record *s, const char *text, size_t length) {
     char line[256];
-    size_t at = 0;
+    size_t at = (size_t)(after_byte_order_mark(text, length) - text);
     while (at < length) {
         size_t n = 0;
         while (n < sizeof line - 1 && at < length) {

@@ -16,12 +16,14 @@ extern settings_record settings;
 // else .tessaviron in the current directory. Never shortened.
 std::string settings_path();
 
-// Reads the file (only a regular file, or a link to one) and enforces the
-// ranges; does nothing when it cannot be read.
+// Reads the file (only a regular file, or a link to one; a UTF-8 byte-order
+// mark at its start is skipped) and enforces the ranges; does nothing when it
+// cannot be read.
 void load_settings();
 // Writes the whole record, replacing the old file only once the new text is
-// complete on disk. An existing file we may not write (or the file a link
-// finally names) is left alone, as is one with no write permission at all.
+// complete on disk. An existing file we may not write or read (or the file a
+// link finally names) is left alone, as is one with no write permission at
+// all.
 void save_settings();
 
 // Reads settings-file lines from an open stream into the record, then

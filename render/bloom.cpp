@@ -25,8 +25,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "render/gl_entry_points.h"
 #include "render/frame_copy.h"
+#include "render/gl_entry_points.h"
 
 bool               bloom_available = false;
 bloom_level_record bloom_levels[bloom_level_count] = {};
@@ -108,6 +108,7 @@ static int tap_units_available() {
 // (it is left bound then).
 static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
     gl_ext.gen_framebuffers(1, &level->framebuffer);
+    if (level->framebuffer == 0) return false;   // no framebuffer names: no bloom
     glGenTextures(1, &level->texture);
     level->width = w;
     level->height = h;
@@ -127,7 +128,7 @@ static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
 // Makes the six levels for a w x h framebuffer, and the half-size frame
 // and tent-row targets when `half_frame` is set, with textures of the given internal
 // format; false when one of them is not a complete framebuffer. The
-// default framebuffer is bound either way.
+// frame's framebuffer is bound either way.
 static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
     int widths[bloom_level_count], heights[bloom_level_count];
     bloom_level_sizes(w, h, widths, heights);
@@ -137,7 +138,7 @@ static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
     if (complete && half_frame)
         complete = make_level(&bloom_half_frame, widths[0], heights[0], format) &&
                    make_level(&bloom_tent_rows, widths[0], heights[1], format);
-    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     return complete;
 }
 
@@ -357,12 +358,12 @@ static void composite(float gain) {
 
 // Resolves and halves the frame into bloom_half_frame in one blit.
 static void blit_half_frame(int w, int h) {
-    gl_ext.bind_framebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl_ext.bind_framebuffer(GL_READ_FRAMEBUFFER, frame_framebuffer);
     gl_ext.bind_framebuffer(GL_DRAW_FRAMEBUFFER, bloom_half_frame.framebuffer);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frame_read_buffer());
     gl_ext.blit_framebuffer(0, 0, w, h, 0, 0, bloom_half_frame.width, bloom_half_frame.height,
                             GL_COLOR_BUFFER_BIT, half_frame_filter);
-    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     bloom_work.passes++;
 }
 
@@ -421,7 +422,7 @@ void bloom_chain(int w, int h, float glow_factor) {
     else up_pass(0);
 
     // Composite onto the frame.
-    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     glViewport(0, 0, w, h);
     glBlendFunc(GL_ONE, GL_ONE);
     composite(bloom_composite_gain * glow_factor / s);

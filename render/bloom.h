@@ -64,7 +64,7 @@ extern bloom_setup_record bloom_setup;
 extern bloom_work_record  bloom_work;
 
 // Adds the bloom of everything drawn so far onto the frame. Leaves matrices,
-// viewport (0, 0, w, h), additive alpha blending, texturing off and the
-// default framebuffer as the frame expects them. On an incomplete level it
+// viewport (0, 0, w, h), additive alpha blending, texturing off and
+// frame_framebuffer bound as the frame expects them. On an incomplete level it
 // draws nothing and clears bloom_available.
 void bloom_chain(int w, int h, float glow_factor);

@@ -1,9 +1,11 @@
-// The frame copied into a power-of-two texture, and the textured unit quad.
+// The frame's framebuffer, the frame copied into a power-of-two texture, and
+// the textured unit quad.
 #include "render/frame_copy.h"
 
 #include "render/gl_headers.h"
 
 frame_copy_record frame_copy = {0, 0, 0};
+unsigned          frame_framebuffer = 0;
 
 // Stops at 2^30, so a nonsense size can neither overflow nor loop forever
 // (the texture it asks for then simply fails to be made).
@@ -27,9 +29,11 @@ void copy_frame_to_texture(int w, int h) {
         frame_copy.width = pw;
         frame_copy.height = ph;
     }
-    glReadBuffer(GL_BACK);
+    glReadBuffer(frame_read_buffer());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
 }
+
+unsigned frame_read_buffer() { return frame_framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK; }
 
 void draw_textured_quad(float s0, float t0, float s1, float t1) {
     glBegin(GL_QUADS);

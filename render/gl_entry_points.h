@@ -1,5 +1,6 @@
-// GL entry points beyond OpenGL 1.1, looked up by name at start-up. Each is
-// null when the implementation does not offer it.
+// GL entry points beyond OpenGL 1.1, looked up by name at start-up for the
+// features the context offers (render/gl_capabilities.h). Each is null when
+// the feature is not there, or does not hand out object names.
 #pragma once
 
 #include "render/gl_headers.h"
@@ -18,6 +19,7 @@ typedef void   (APIENTRY *delete_framebuffers_fn)(GLsizei n, const GLuint *names
 typedef GLenum (APIENTRY *check_framebuffer_status_fn)(GLenum target);
 typedef void   (APIENTRY *gen_buffers_fn)(GLsizei n, GLuint *names);
 typedef void   (APIENTRY *bind_buffer_fn)(GLenum target, GLuint name);
+typedef void   (APIENTRY *delete_buffers_fn)(GLsizei n, const GLuint *names);
 typedef void   (APIENTRY *buffer_data_fn)(GLenum target, ptrdiff_t size, const void *data,
                                           GLenum usage);
 typedef void   (APIENTRY *blit_framebuffer_fn)(GLint sx0, GLint sy0, GLint sx1, GLint sy1,
@@ -35,6 +37,7 @@ struct gl_entry_points_record {
     gen_buffers_fn              gen_buffers;
     bind_buffer_fn              bind_buffer;
     buffer_data_fn              buffer_data;
+    delete_buffers_fn           delete_buffers;
     blit_framebuffer_fn         blit_framebuffer;    // for the bloom's half-size frame
     active_texture_fn           active_texture;      // for the bloom's multitexture taps
     multi_tex_coord_2f_fn       multi_tex_coord_2f;
@@ -42,9 +45,18 @@ struct gl_entry_points_record {
 
 extern gl_entry_points_record gl_ext;
 
-// Looks the eight framebuffer and buffer entry points up in their fixed
-// order, then the framebuffer blit and the two multitexture ones (needs a
-// current context); any not found stays null.
+// Forces the fall-back paths: no framebuffer and no buffer objects, as on a
+// driver without them. Read by lookup_gl_entry_points; the environment
+// variable TESSAVIRON_GL_FALLBACKS set to anything but "" or "0" does the
+// same for a whole run of a program (the app, the saver or the benchmark).
+extern bool gl_fallbacks_forced;
+
+// Decides the context's features from its version and extensions, then
+// looks up the framebuffer and buffer entry points in their fixed order,
+// the framebuffer blit and the two multitexture ones, each by the names the
+// feature goes by (needs a current context). The framebuffer and buffer
+// entry points are then tried once: where they hand out no object name (a
+// stub), they are cleared. Everything not offered stays null.
 void lookup_gl_entry_points();
 
 inline bool framebuffer_entry_points_found() {

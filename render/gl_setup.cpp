@@ -7,6 +7,7 @@
 
 void init_gl_extensions() {
     lookup_gl_entry_points();
+    vbo_available = false;
     bloom_available = framebuffer_entry_points_found();
     if (buffer_entry_points_found()) prepare_shape_buffers();
 }

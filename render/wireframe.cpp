@@ -118,6 +118,7 @@ void prepare_shape_buffers() {
     std::memset(vertex_buffers, 0, sizeof vertex_buffers);
     prepared_shape_count = shape_count < MAX_SHAPES ? shape_count : MAX_SHAPES;
     gl_ext.gen_buffers(1, &stream_buffer);
+    if (stream_buffer == 0) return;   // no buffer names: every shape draws immediately
 
     static uint16_t indexes[MAX_SHAPE_EDGES * 2];
     static float    packed[MAX_SHAPE_VERTICES][3];
@@ -135,6 +136,10 @@ void prepare_shape_buffers() {
             indexes[2 * e + 1] = (uint16_t)shape.edges[e][1];
         }
         gl_ext.gen_buffers(1, &element_buffers[s]);
+        if (element_buffers[s] == 0) {
+            buffer_modes[s] = BUFFER_IMMEDIATE;
+            continue;
+        }
         gl_ext.bind_buffer(GL_ELEMENT_ARRAY_BUFFER, element_buffers[s]);
         gl_ext.buffer_data(GL_ELEMENT_ARRAY_BUFFER, (ptrdiff_t)edges * 4, indexes, GL_STATIC_DRAW);
 
@@ -146,6 +151,10 @@ void prepare_shape_buffers() {
                 packed[v][2] = shape.vertices[v][2];
             }
             gl_ext.gen_buffers(1, &vertex_buffers[s]);
+            if (vertex_buffers[s] == 0) {
+                buffer_modes[s] = BUFFER_IMMEDIATE;
+                continue;
+            }
             gl_ext.bind_buffer(GL_ARRAY_BUFFER, vertex_buffers[s]);
             gl_ext.buffer_data(GL_ARRAY_BUFFER, (ptrdiff_t)n * 12, packed, GL_STATIC_DRAW);
         }

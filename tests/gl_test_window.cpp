@@ -32,3 +32,12 @@ void close_gl_test_window(GLFWwindow **window) {
     *window = nullptr;
     glfwTerminate();
 }
+
+std::vector<unsigned char> read_back_frame(int width, int height) {
+    std::vector<unsigned char> rgb((size_t)width * height * 3);
+    glFinish();
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}

@@ -4,6 +4,9 @@
 # XScreenSaver's settings tool finds a hack's option file by the hack's
 # program name, so every installed hack has one under its own name, naming
 # it, and valid against the option-file schema (SCHEMA, when XMLLINT is set).
+# The names a new user is told in README (README) are the installed ones:
+# every file it lists, the program and arguments of its XScreenSaver entry
+# and the name that entry shows (the option file's), and the name MATE lists.
 # Run by CTest with BUILD_DIR, PREFIX and the GNUInstallDirs folders defined.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -49,6 +52,51 @@ foreach(hack ${hacks})
     endif()
   endif()
 endforeach()
+
+# The README's names.
+file(READ "${README}" readme)
+string(REGEX MATCHALL "`(bin|libexec|share)/[^`]+`" listed "${readme}")
+if(NOT listed)
+  message(FATAL_ERROR "README lists no installed files")
+endif()
+foreach(quoted ${listed})
+  string(REPLACE "`" "" path "${quoted}")
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "README lists ${path}, which is not installed")
+  endif()
+endforeach()
+# (Each entry is taken up to its "\\n": a list item may not end in a
+# backslash.)
+string(REGEX MATCHALL "GL: \"[^\"]+\" [a-z_]+[^\n\\]*\\\\n" entries "${readme}")
+if(NOT entries)
+  message(FATAL_ERROR "README gives no XScreenSaver entry")
+endif()
+foreach(entry ${entries})
+  string(REGEX REPLACE "^GL: \"([^\"]+)\" ([a-z_]+) *([^\\]*[^ \\])? *\\\\n$" "\\1;\\2;\\3"
+         parts "${entry}")
+  list(GET parts 0 label)
+  list(GET parts 1 hack)
+  list(GET parts 2 arguments)
+  set(option_file "${PREFIX}/${DATADIR}/xscreensaver/config/${hack}.xml")
+  if(NOT EXISTS "${PREFIX}/${LIBEXECDIR}/xscreensaver/${hack}" OR NOT EXISTS "${option_file}")
+    message(FATAL_ERROR "README's entry \"${entry}\" names ${hack}, which is no installed hack")
+  endif()
+  file(READ "${option_file}" text)
+  string(REGEX MATCHALL "<command arg=\"[^\"]*\"" commands "${text}")
+  string(REGEX REPLACE "<command arg=\"([^\"]*)\"" "\\1" commands "${commands}")
+  string(REPLACE ";" " " commands "${commands}")
+  if(NOT text MATCHES "_label=\"${label}\"" OR NOT commands STREQUAL arguments)
+    message(FATAL_ERROR "README's entry \"${entry}\" is not the one ${hack}.xml describes "
+                        "(its label and the arguments \"${commands}\")")
+  endif()
+endforeach()
+string(REGEX MATCH "pick \\*([^*]+)\\*[ \n]+in[ \n]+\\*Screensaver[ \n]+Preferences\\*" picked
+       "${readme}")
+set(picked "${CMAKE_MATCH_1}")
+file(READ "${PREFIX}/${DATADIR}/applications/screensavers/tessaviron.desktop" entry_text)
+if(NOT picked OR NOT entry_text MATCHES "\nName=${picked}\n")
+  message(FATAL_ERROR "README's MATE choice \"${picked}\" is not the saver's desktop entry's Name")
+endif()
 
 # Both installed copies of the saver run (the preview switch exits at once).
 foreach(saver ${BINDIR}/tessaviron_saver ${LIBEXECDIR}/xscreensaver/tessaviron_saver)

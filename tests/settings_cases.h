@@ -48,4 +48,7 @@ inline const load_case LOAD_CASES[] = {
     {"speed=12\r\ntumble=7\r\n",    "CRLF first line",      &settings_record::speed, nullptr, 12},
     {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::glow, nullptr, 0},
     {"glow=-1\nflicker=101\n",      "percent clamps",       &settings_record::flicker, nullptr, 100},
+    {"\xEF\xBB\xBFspeed=-20\n",     "byte-order mark",      &settings_record::speed, nullptr, -20},
+    {"\xEF\xBB\xBF\r\nspeed=-20\r\n","mark on its own line", &settings_record::speed, nullptr, -20},
+    {"tumble=3\n\xEF\xBB\xBFspeed=-2\n","mark only at start",  &settings_record::speed, nullptr, 35},
 };

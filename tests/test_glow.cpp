@@ -400,6 +400,87 @@ TEST_F(GlowGl, Glow100AddsMoreLightThanGlow67) {
     EXPECT_NEAR(added[1] / added[0], 1.0 / 0.67, 0.05);
 }
 
+// The frame drawn into an offscreen framebuffer (as the Windows preview draws
+// it) blooms there as it does in the window, in both ways of taking the frame
+// into the chain: the chain reads that framebuffer, composites onto it and
+// leaves it bound, and the window's back buffer is left as it was. (The two
+// targets rasterise the smooth lines' end pixels slightly differently, so
+// the light the chain adds is compared, not the pictures.)
+TEST_F(GlowGl, BloomOfAnOffscreenFrameStaysInItsFramebuffer) {
+    draw_varied_test_frame();
+    bloom_chain(window_w, window_h, 0.45f);  // makes the levels
+    const bloom_setup_record found = bloom_setup;
+
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, window_w, window_h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl_ext.gen_framebuffers(1, &framebuffer);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl_ext.framebuffer_texture_2d(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    ASSERT_EQ(gl_ext.check_framebuffer_status(GL_FRAMEBUFFER), (GLenum)GL_FRAMEBUFFER_COMPLETE);
+    gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
+
+    // The light the chain adds to the test frame in the bound frame
+    // framebuffer (or the back buffer), per channel.
+    auto added_light = [] {
+        const size_t n = (size_t)window_w * window_h * 3;
+        std::vector<unsigned char> plain(n), bloomed(n);
+        std::vector<int> added(n);
+        glReadBuffer(frame_read_buffer());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        draw_varied_test_frame();
+        glReadPixels(0, 0, window_w, window_h, GL_RGB, GL_UNSIGNED_BYTE, plain.data());
+        bloom_chain(window_w, window_h, 0.45f);
+        glReadBuffer(frame_read_buffer());
+        glReadPixels(0, 0, window_w, window_h, GL_RGB, GL_UNSIGNED_BYTE, bloomed.data());
+        for (size_t v = 0; v < n; v++) added[v] = bloomed[v] - plain[v];
+        return added;
+    };
+    struct take_case {
+        const char *name;
+        bool        blit;
+    };
+    const take_case cases[] = {{"blit", true}, {"copy", false}};
+    for (const take_case &c : cases) {
+        if (c.blit && !found.half_frame_blit) continue;
+        bloom_setup.half_frame_blit = c.blit;
+        std::vector<int> in_window = added_light();
+
+        glClearColor(0.5f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        gl_ext.bind_framebuffer(GL_FRAMEBUFFER, framebuffer);
+        frame_framebuffer = framebuffer;
+        std::vector<int> offscreen = added_light();
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound, (GLint)framebuffer) << c.name;
+        frame_framebuffer = 0;
+        gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
+
+        long total = 0;
+        int largest = 0;
+        for (size_t v = 0; v < in_window.size(); v++) {
+            total += in_window[v];
+            int d = std::abs(in_window[v] - offscreen[v]);
+            if (d > largest) largest = d;
+        }
+        ASSERT_GT(total, 100000) << c.name << ": the chain adds light in the window";
+        EXPECT_LE(largest, 2) << c.name << ": the offscreen frame blooms as the window's does";
+        unsigned char corner[3] = {0, 0, 0};
+        glReadBuffer(GL_BACK);
+        glReadPixels(5, 5, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, corner);
+        EXPECT_NEAR(corner[0], 128, 1) << c.name << ": the back buffer keeps its own picture";
+        EXPECT_EQ(corner[2], 0) << c.name;
+    }
+    bloom_setup = found;
+    gl_ext.delete_framebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+}
+
 TEST_F(GlowGl, LevelsAreMadeForTheFramebufferSizeAndRemadeOnChange) {
     draw_test_frame();
     bloom_chain(window_w, window_h, 0.45f);

@@ -1,6 +1,7 @@
 // A save cut short by SIGKILL, at random moments, many times: the settings
-// file is always either the old or the new complete text. Once with a process
-// that does nothing but save, and once with the real app killed around its
+// file is always either the old or the new complete text. With a process that
+// does nothing but save (replacing the file, and rewriting it in place where
+// no temporary file can be made), and once with the real app killed around its
 // exit (where it saves), on an X server of its own so that it can run beside
 // the tests that share the display.
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <random>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/platform.h"
 #include "app/settings.h"
 #include "e2e_util.h"
 #include "private_display_fixture.h"
@@ -46,10 +49,22 @@ outcome classify(const std::string &text, const std::string &old_text, const std
     return OTHER_TEXT;
 }
 
-TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
+// Where the saving process finds the file.
+enum save_path { BESIDE_A_TEMPORARY_FILE, IN_PLACE };
+
+// Starts a process that saves the two records in turn, forever, and kills it
+// at a random moment, 150 times; each time the file is either whole text, or
+// (in place) the new text followed by empty lines that loading skips. In
+// place, the folder is one where no temporary file can be made: read-only,
+// and the saving process not root, who could write it anyway.
+void kill_saves_at_random(save_path where) {
     std::string home = make_temp_dir();
     ASSERT_FALSE(home.empty());
     const std::string file = home + "/.tessaviron";
+    bool drop_root = where == IN_PLACE && geteuid() == 0;
+    if (drop_root) {
+        ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+    }
     settings_record first = default_settings, second = default_settings;
     second.speed = -62.5f;
     second.density = 7200;
@@ -58,13 +73,20 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
     const std::string first_text = saved_text(first), second_text = saved_text(second);
     std::mt19937 rng(random_seed());
     std::uniform_int_distribution<int> delay_us(0, 4000);
-    int counts[3] = {0, 0, 0};
+    int counts[3] = {0, 0, 0}, padded = 0;
     for (int round = 0; round < 150; round++) {
         write_file(file, round % 2 ? first_text : second_text);
+        if (drop_root) {
+            ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+        }
+        if (where == IN_PLACE) {
+            ASSERT_EQ(chmod(home.c_str(), 0555), 0);
+        }
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         if (pid == 0) {
+            if (drop_root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
             setenv("HOME", home.c_str(), 1);
             unsetenv("USERPROFILE");
             close(ready[0]);
@@ -82,13 +104,36 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        if (where == IN_PLACE) {
+            ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+        }
         std::string text = read_file(file);
+        size_t end = text.find_last_not_of('\n');
+        if (where == IN_PLACE && end != std::string::npos && end + 2 < text.size()) {
+            text.resize(end + 2);   // the whole new text, and empty lines up to the old length
+            padded++;
+        }
         outcome o = classify(text, first_text, second_text);
         counts[o]++;
         ASSERT_NE(o, OTHER_TEXT) << "round " << round << " left:\n" << text;
     }
-    std::printf("150 kills: %d left the first text, %d the second\n", counts[OLD_TEXT], counts[NEW_TEXT]);
+    std::printf("150 kills: %d left the first text, %d the second (%d of them before the cut)\n",
+                counts[OLD_TEXT], counts[NEW_TEXT], padded);
+    // A save after the kills leaves the folder as it was: the temporary
+    // files of the killed saves are gone.
+    write_settings_file(file.c_str(), first_text.data(), first_text.size());
+    EXPECT_EQ(read_file(file), first_text);
+    EXPECT_EQ(run_capture("ls -A '" + home + "'"), ".tessaviron\n")
+        << "a save removes the temporary files that killed saves left";
     remove_tree(home);
+}
+
+TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
+    kill_saves_at_random(BESIDE_A_TEMPORARY_FILE);
+}
+
+TEST(kill_during_save, a_rewrite_in_place_killed_at_random_leaves_a_whole_file) {
+    kill_saves_at_random(IN_PLACE);
 }
 
 struct app_killed : private_display_fixture {};

@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "app/saver.h"
 #include "e2e_util.h"
@@ -102,6 +104,20 @@ TEST_F(saver_run, preview_exits_at_once) {
     EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
 }
 
+// With no display there is nothing to preview, with a window number or
+// without: status 0 and nothing said, as for a window that does not exist.
+TEST(saver_start, preview_without_a_display_exits_0_saying_nothing) {
+    std::string dir = make_temp_dir();
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"/p", "1234"}, {"/p:0x1234"}, {"/p"}}) {
+        child_process p = start_program(TESSAVIRON_SAVER_PATH, args,
+                                        {"DISPLAY=", "WAYLAND_DISPLAY=", "HOME=" + dir, "USERPROFILE="}, dir);
+        EXPECT_EQ(wait_for_exit(&p, 30), 0) << args[0];
+        EXPECT_EQ(read_file(p.err_path), "") << args[0];
+    }
+    remove_tree(dir);
+}
+
 // The dialog program gets the text as it is shown: one backslash in the path.
 TEST_F(saver_run, configure_gives_zenity_the_text_unescaped) {
     const std::string bin = home + "/bin";
@@ -114,11 +130,57 @@ TEST_F(saver_run, configure_gives_zenity_the_text_unescaped) {
                                     home);
     EXPECT_EQ(wait_for_exit(&p, 30), 0);
     std::string args = read_file(home + "/zenity_args");
-    const std::string expected = std::string("--text=") + SAVER_INFO_TEXT;
+    const std::string expected = std::string("--text=") + saver_info_text();
     EXPECT_NE(args.find(std::string("--no-markup") + '\0'), std::string::npos) << args;
     EXPECT_NE(args.find(expected + '\0'), std::string::npos) << args;
-    EXPECT_NE(args.find("%USERPROFILE%\\.tessaviron"), std::string::npos) << args;
+    // The Linux box names the Linux file and program.
+    EXPECT_NE(args.find("stored in\n~/.tessaviron -- run tessaviron to change"), std::string::npos) << args;
+    EXPECT_EQ(args.find("USERPROFILE"), std::string::npos) << args;
     EXPECT_EQ(args.find("\\\\"), std::string::npos) << "a doubled backslash: " << args;
+}
+
+// A dialog program that cannot show its box (zenity without a display exits
+// 1 saying "cannot open display") hands over to the next, and after the last
+// the text goes to standard error; one whose box was dismissed by Esc (1,
+// saying nothing) is the end of it.
+TEST_F(saver_run, configure_tries_the_next_dialog_program_when_one_fails) {
+    const std::string fails = "echo \"${0##*/}: cannot open display\" >&2; exit 1";
+    const std::string shows = "exit 0";
+    const std::string dismissed = "exit 1";
+    struct dialog_case {
+        const char *what;
+        std::string zenity, kdialog, xmessage;  // script bodies; empty: not installed
+        const char *called;                     // in order
+        bool        on_standard_error;
+    };
+    const dialog_case cases[] = {
+        {"zenity fails, kdialog shows",       fails,     shows, shows, "zenity kdialog ",          false},
+        {"zenity fails, no kdialog, xmessage", fails,    "",    shows, "zenity xmessage ",         false},
+        {"all fail",                           fails,    fails, fails, "zenity kdialog xmessage ", true},
+        {"none installed",                     "",       "",    "",    "",                         true},
+        {"zenity dismissed by Esc",            dismissed, shows, shows, "zenity ",                 false},
+    };
+    for (const dialog_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bin = home + "/bin";
+        if (std::system(("rm -rf '" + bin + "' '" + home + "/called'").c_str()) != 0) {}
+        ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
+        const std::pair<const char *, std::string> programs[] = {
+            {"zenity", c.zenity}, {"kdialog", c.kdialog}, {"xmessage", c.xmessage}};
+        for (const auto &p : programs) {
+            if (p.second.empty()) continue;
+            std::string script =
+                std::string("#!/bin/sh\nprintf '%s ' \"${0##*/}\" >> \"$HOME/called\"\n") + p.second + "\n";
+            write_file(bin + "/" + p.first, script);
+            ASSERT_EQ(chmod((bin + "/" + p.first).c_str(), 0755), 0);
+        }
+        child_process p = start_program(TESSAVIRON_SAVER_PATH, {"/c"},
+                                        {"HOME=" + home, "USERPROFILE=", "PATH=" + bin}, home);
+        EXPECT_EQ(wait_for_exit(&p, 30), 0);
+        EXPECT_EQ(read_file(home + "/called"), c.called);
+        std::string err = read_file(p.err_path);
+        EXPECT_EQ(err.find(saver_info_text()) != std::string::npos, c.on_standard_error) << err;
+    }
 }
 
 TEST_F(saver_run, configure_shows_the_box_until_dismissed) {

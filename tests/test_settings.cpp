@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -259,6 +262,98 @@ TEST_F(settings_files, saving_leaves_no_temporary_files) {
     save_settings();
     std::string listing = run_capture("ls -A '" + dir + "'");
     EXPECT_EQ(listing, ".tessaviron\n");
+}
+
+// Root saving a user's file (sudo keeping HOME): the new file is still the
+// user's, with the old permissions.
+TEST_F(settings_files, root_saving_a_users_file_keeps_its_owner_and_group) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user";
+    write_file(file(), "speed=-7\n");
+    ASSERT_EQ(chown(file().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(file().c_str(), 0640), 0);
+    save_settings();
+    EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
+    struct stat st;
+    ASSERT_EQ(stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A file we may write but not read: its values could not be loaded, so the
+// defaults would replace them.
+TEST_F(settings_files, file_that_cannot_be_read_is_left_alone) {
+    write_file(file(), "speed=-7\n");
+    ASSERT_EQ(chmod(file().c_str(), 0200), 0);
+    save_as_unprivileged_user(dir);
+    ASSERT_EQ(chmod(file().c_str(), 0600), 0);
+    EXPECT_EQ(read_file(file()), "speed=-7\n");
+}
+
+// A file mounted on its own (as a container binds one into place) cannot be
+// renamed over: it is rewritten in place instead.
+TEST_F(settings_files, bind_mounted_file_is_rewritten_in_place) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting needs root";
+    const std::string source = dir + "/source";
+    write_file(source, "speed=-7\n");
+    write_file(file(), "");
+    if (mount(source.c_str(), file().c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "this machine does not allow a bind mount";
+    save_settings();
+    EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
+    umount(file().c_str());
+    EXPECT_EQ(read_file(source), DEFAULT_TEXT);
+    EXPECT_EQ(run_capture("ls -A '" + dir + "'"), ".tessaviron\nsource\n") << "no temporary left";
+}
+
+// Under a file-size limit (prlimit --fsize) the write fails instead of the
+// signal ending the process in the middle of the save; the old file stays.
+TEST_F(settings_files, file_size_limit_fails_the_save_and_keeps_the_old_file) {
+    write_file(file(), "speed=-7\n");
+    pid_t pid = fork();
+    if (pid == 0) {
+        struct rlimit limit = {0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+        save_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "exited");
+    EXPECT_EQ(read_file(file()), "speed=-7\n");
+    EXPECT_EQ(run_capture("ls -A '" + dir + "'"), ".tessaviron\n") << "no temporary left";
+}
+
+// A save removes the temporary files of saves that were killed (their
+// process has ended, or they are older than a minute), and nothing else.
+TEST_F(settings_files, saving_removes_the_leftovers_of_killed_saves_only) {
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string live = std::to_string((long)getppid());  // a process that runs on
+    const std::string gone = std::to_string((long)ended);
+    struct leftover { std::string name; bool old; bool removed; };
+    const leftover leftovers[] = {
+        {".tessaviron.tmp-" + gone + "-a1B2c3", false, true},   // its save was killed
+        {".tessaviron.tmp-" + live + "-d4E5f6", true,  true},   // too old for a live save
+        {".tessaviron.tmp-" + live + "-g7H8i9", false, false},  // a live save writes it now
+        {".tessaviron.tmp-" + gone + "-short",  false, false},  // not a name we give
+        {".tessaviron.tmp-" + gone,             false, false},
+        {".tessaviron.tmp-x" + gone + "-j1K2l3", false, false},
+        {".tessaviron.backup",                  true,  false},  // the user's own file
+    };
+    for (const leftover &l : leftovers) {
+        write_file(dir + "/" + l.name, "speed=1\n");
+        if (l.old) {
+            struct timeval times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+            ASSERT_EQ(utimes((dir + "/" + l.name).c_str(), times), 0);
+        }
+    }
+    save_settings();
+    for (const leftover &l : leftovers)
+        EXPECT_EQ(access((dir + "/" + l.name).c_str(), F_OK) != 0, l.removed) << l.name;
+    EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 # the screensaver full screen with the scene drawn and ended by a key, a
 # click or a 10-pixel move but not a 3-pixel one (tessaviron_saver.exe and
 # tessaviron.scr), the configure box for /c, -C and /c:1234, /p 1234 ending
-# at once, the preview inside a host program's window ending with that
-# window, and the app saving its settings on Esc (CRLF, 17 keys), which the
-# screensaver then shows; the screensaver on two monitors (an Xorg server of
-# its own, tests/windows/two_monitors.sh); then the installer and its
-# uninstaller, silent.
+# at once, the preview drawn inside a host program's window and ending with
+# that window (tests/windows/preview_pixels.sh), and the app saving its
+# settings on Esc (CRLF, 17 keys), which the screensaver then shows; the
+# screensaver on two monitors (an Xorg server of its own,
+# tests/windows/two_monitors.sh); then the installer and its uninstaller,
+# silent.
 # Every wait is for a condition, and ends early when the program has exited.
 # Usage: tools/test_windows.sh [build-folder]   (default build-windows)
 set -e
@@ -264,28 +265,14 @@ for switch in /c -C /c:1234; do
     check "$switch: Enter closes it with status 0" test "$status" = 0
 done
 
-# Preview: no window of that number, then a host window that goes away.
-# (Wine shows no GL drawing of a child window whose parent belongs to another
-# process, so the picture inside the host is not checked here: the child
-# window, its size and the end are.)
+# Preview: no window of that number exits at once; the picture inside a host
+# program's window, and the end with that window, in
+# tests/windows/preview_pixels.sh.
 start tessaviron_saver.exe /p 1234
 finish 30
 check "/p 1234 exits 0 at once" test "$status" = 0
-for form in space colon; do
-    stop="$work/stop-$form"
-    if [ $form = colon ]; then colon=colon; else colon=; fi
-    start tests/windows/preview_host.exe "$(to_windows "$build/tessaviron_saver.exe")" "$(to_windows "$stop")" $colon
-    out_host=$out
-    i=0
-    while running && [ $i -lt 300 ] && ! grep -q '^child' "$out_host"; do sleep 0.1; i=$((i + 1)); done
-    child=$(tr -d '\r' <"$out_host" | sed -n 's/^child //p')
-    size=${child%% in *}
-    check "/p ($form form): a child window filling the host's ($child)" \
-        test -n "$child" -a "$size" = "${child##* in }"
-    touch "$stop"
-    finish 40
-    check "/p ($form form): the saver ends with status 0 when the host window goes" test "$status" = 0
-done
+check "the preview is drawn inside a host program's window and ends with it" \
+    sh tests/windows/preview_pixels.sh "$build"
 
 # The app: Esc saves the settings (CRLF, 17 keys); the screensaver then
 # shows that look. Hue 200 (blue) goes to 2 (red) with 27 presses of ], and
