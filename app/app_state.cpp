@@ -1,9 +1,11 @@
 // Shell state and the GL-free per-frame computations: timing, camera motion,
-// hue cycling and the derived frame parameters.
+// hue cycling and the derived frame parameters; the global body field run
+// with them.
 #include "app/app_state.h"
 
 #include <cmath>
-#include <cstdint>
+
+#include "field/body_field.h"
 
 GLFWwindow          *app_window = nullptr;
 view_flags_record    view_flags = {0, 1, 1, 1};
@@ -12,21 +14,8 @@ frame_stats_record   frame_stats = {0, 0};
 frame_timing_record  frame_timing = {0, 0, 0};
 frame_params_record  frame_params = {0, 0, 0, 0, 0, 0, 0};
 double               last_activity_time = 0;
-float                max_line_width = 10;
 int                  saver_mode = 0;
 int                  quit_requested = 0;
-
-// A 32-bit linear congruential generator; its high bits give 0..32767.
-static uint32_t rand_state = 1;
-
-void seed_rand15(unsigned seed) { rand_state = seed; }
-
-int rand15() {
-    rand_state = rand_state * 1103515245u + 12345u;
-    return (int)((rand_state >> 16) & 0x7fff);
-}
-
-float unit_random() { return (float)(rand15() / 32767.0); }
 
 float advance_frame_timing(frame_timing_record *t, frame_stats_record *stats, double now) {
     if (t->prev_time == 0) t->prev_time = now;
@@ -81,4 +70,16 @@ frame_params_record compute_frame_params(const settings_record &s, float dt,
     p.flicker_factor = s.flicker / 100.0f;
     p.bloom_now = bloom_available && bloom_mode && p.glow_factor > 0.001f;
     return p;
+}
+
+void sync_body_count() { sync_bodies(&body_field, settings); }
+
+void run_body_loop() {
+    body_motion m;
+    m.step = frame_params.step;
+    m.approach_speed = frame_params.approach_speed;
+    m.tumble_rate = frame_params.tumble_rate;
+    m.spin_spread = frame_params.spin_spread;
+    m.paused = view_flags.paused;
+    update_bodies(&body_field, m, settings);
 }

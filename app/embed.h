@@ -69,11 +69,11 @@ void follow_embedding_parent();
 // (it says a window manager runs where none does). Nothing to do on Windows.
 void clear_stale_window_manager_check();
 
-// After glfwInit: when the display connection is lost, the app's settings are
-// saved (no GL or X call on that path) and the process ends with status 0,
-// instead of Xlib's message and status 1 with nothing saved. (Windows has no
-// display connection to lose.)
-void watch_x_connection();
+// After glfwInit: when the display connection is lost, `on_lost` runs (the
+// shell saves the app's settings there; it must make no GL or X call) and
+// the process ends with status 0, instead of Xlib's message and status 1
+// with nothing saved. (Windows has no display connection to lose.)
+void watch_x_connection(void (*on_lost)());
 
 // The pointer's position on the screen (root window coordinates on X11),
 // asked of the window system directly; false when it cannot be read. Unlike

@@ -18,8 +18,8 @@
 #define GLFW_EXPOSE_NATIVE_WIN32
 #include <GLFW/glfw3native.h>
 
+#include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
 
 embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
@@ -180,7 +180,7 @@ void follow_embedding_parent() {
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
 }
 
-void watch_x_connection() {}
+void watch_x_connection(void (*)()) {}
 
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.

@@ -13,8 +13,6 @@
 
 #include <unistd.h>
 
-#include "app/frame.h"
-
 embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
 // Errors on the given window or on ours mean it has gone away; every other
@@ -28,15 +26,18 @@ static int on_x_error(Display *, XErrorEvent *e) {
 
 // The display connection is gone (the X server ended with the session, or
 // was killed): no X or GL call can work any more, and Xlib ends the process
-// if this returns. What the user set is saved; then the process ends at once
-// with the status of a normal end, running no exit handler (the GL driver's
-// would talk to the lost display).
+// if this returns. The shell's last words run (the app saves what the user
+// set); then the process ends at once with the status of a normal end,
+// running no exit handler (the GL driver's would talk to the lost display).
+static void (*connection_lost_call)() = nullptr;
+
 static int on_x_io_error(Display *) {
-    save_settings_at_exit();
+    if (connection_lost_call) connection_lost_call();
     _exit(0);
 }
 
-void watch_x_connection() {
+void watch_x_connection(void (*on_lost)()) {
+    connection_lost_call = on_lost;
     if (glfwGetX11Display()) XSetIOErrorHandler(on_x_io_error);
 }
 

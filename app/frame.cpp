@@ -6,22 +6,22 @@
 #include "render/gl_headers.h"
 
 #include <cstdio>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "app/app_state.h"
 #include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
+#include "app/platform.h"
 #include "app/process.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
+#include "render/bloom.h"
+#include "render/frame_copy.h"
 #include "render/frustum.h"
-#include "render/glow.h"
+#include "render/gl_setup.h"
 #include "render/lenses.h"
 #include "render/wireframe.h"
 #include "shapes/animated_shapes.h"
@@ -32,15 +32,6 @@
 bool use_settings_file = true;
 long startup_seed = -1;
 bool tune_allocator = true;
-
-// The software GL driver frees and reallocates its per-frame working memory
-// every frame; with the C library's default threshold the freed top of the
-// heap goes back to the system each time and has to be paged in again.
-static void raise_trim_threshold() {
-#if defined(__GLIBC__)
-    if (tune_allocator) mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-#endif
-}
 
 static GLFWwindow *create_window() {
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
@@ -60,9 +51,12 @@ static GLFWwindow *create_window() {
 }
 
 int program_startup() {
-    raise_trim_threshold();
+    if (tune_allocator) keep_freed_heap_memory();
     seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : process_seed());
     shape_registry();
+    // The first read of the local time sets up the time zone (which
+    // allocates): done here, before the frame loop.
+    update_clock_shapes();
     if (use_settings_file) load_settings();
     if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
 
@@ -71,7 +65,7 @@ int program_startup() {
         std::fprintf(stderr, "Failed to init GLFW\n");
         return 1;
     }
-    watch_x_connection();
+    watch_x_connection(save_settings_at_exit);
     glfwWindowHint(GLFW_SAMPLES, 4);
     app_window = create_window();
     if (!app_window) {
@@ -102,8 +96,7 @@ int program_startup() {
         settings.fullscreen = 0;
         toggle_fullscreen(app_window);
     }
-    if (settings.density > 7200) settings.density = 7200;
-    if (settings.density < 1) settings.density = 1;
+    clamp_setting(&settings, *settings_field_of(&settings_record::density));
     sync_body_count();
     if (!saver_mode) print_key_help();
 
@@ -116,6 +109,25 @@ int program_startup() {
 
     last_activity_time = glfwGetTime();
     return 0;
+}
+
+void update_clock_shapes() {
+    std::tm local;
+    // A clock that cannot be read shows midnight.
+    if (local_time_now(&local)) build_clock_shapes(local.tm_hour, local.tm_min, local.tm_sec);
+    else                        build_clock_shapes(0, 0, 0);
+}
+
+overlay_inputs overlay_inputs_now() {
+    overlay_inputs in;
+    in.settings = settings;
+    in.flags = view_flags;
+    in.camera = camera;
+    in.has_bloom = bloom_available;
+    in.stats = frame_stats;
+    in.live_count = body_field.live_count;
+    in.counters = frame_counters;
+    return in;
 }
 
 static camera_keys held_camera_keys(GLFWwindow *w) {
@@ -191,15 +203,16 @@ void draw_frame(double now) {
     // 15. Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
-        if (magnifier_list.count > 0) draw_magnifiers(magnifier_list.count, w, h);
-        if (glass_list.count > 0) draw_glass_balls(glass_list.count, w, h);
-        if (mirror_list.count > 0) draw_mirror_balls(mirror_list.count, w, h);
+        if (magnifier_list.count > 0) draw_magnifiers(settings, magnifier_list.count, w, h);
+        if (glass_list.count > 0) draw_glass_balls(settings, glass_list.count, w, h);
+        if (mirror_list.count > 0) draw_mirror_balls(settings, mirror_list.count, w, h);
     }
 
     // 16-17. Overlays (app only).
     if (!saver_mode) {
-        draw_settings_panel(w, h, now, last_activity_time);
-        if (view_flags.perf_hud) draw_perf_hud(w, h);
+        overlay_inputs in = overlay_inputs_now();
+        draw_settings_panel(w, h, now, last_activity_time, in);
+        if (view_flags.perf_hud) draw_perf_hud(w, h, in);
     }
 }
 

@@ -1,6 +1,8 @@
 // Start-up, the frame loop and exit, shared by the app and the screensaver.
 #pragma once
 
+#include "osd/panel.h"
+
 // When false the settings file is neither read at start-up nor written at
 // exit (the benchmark runs from the settings it is given).
 extern bool use_settings_file;
@@ -16,6 +18,11 @@ extern long startup_seed;
 int  program_startup();
 // Draws one frame at time `now` (seconds on the GLFW timer): frame steps 1-17.
 void draw_frame(double now);
+// Rebuilds the four clock shapes from the local time now (midnight when the
+// clock cannot be read).
+void update_clock_shapes();
+// The overlays' inputs from the live settings, switches, camera and counts.
+overlay_inputs overlay_inputs_now();
 // One whole frame: draw_frame, swap buffers, poll events.
 void run_frame(double now);
 // True while the loop should go on (no close request, no termination signal,

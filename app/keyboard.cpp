@@ -13,49 +13,92 @@
 
 window_geometry_record window_geometry = {100, 100, 1100, 760};
 
-// Keys that move a float setting by a fixed step within its range.
-struct float_step_key {
+// Keys that move a setting by its key step (settings table) within its
+// range, up (+1) or down (-1).
+struct step_key {
     int                     key;
-    float settings_record::*field;
-    float                   delta;
-    float                   lo;
-    float                   hi;
+    float settings_record::*real;
+    int settings_record::*whole;
+    int                     direction;
 };
 
-static const float_step_key float_step_keys[] = {
-    // key               field                            step      low     high
-    {GLFW_KEY_PAGE_UP,   &settings_record::speed,         2.5f, -100.0f,  100.0f},
-    {GLFW_KEY_PAGE_DOWN, &settings_record::speed,        -2.5f, -100.0f,  100.0f},
-    {GLFW_KEY_E,         &settings_record::tumble,        2.5f,    0.0f,  100.0f},
-    {GLFW_KEY_Q,         &settings_record::tumble,       -2.5f,    0.0f,  100.0f},
-    {GLFW_KEY_T,         &settings_record::tumble_var,    5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_Y,         &settings_record::tumble_var,   -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_X,         &settings_record::render_dist,  10.0f,   40.0f, 1520.0f},
-    {GLFW_KEY_Z,         &settings_record::render_dist, -10.0f,   40.0f, 1520.0f},
-    {GLFW_KEY_C,         &settings_record::hue_cycle,     5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_V,         &settings_record::hue_cycle,    -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_O,         &settings_record::glow,          5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_L,         &settings_record::glow,         -5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_G,         &settings_record::flicker,       5.0f,    0.0f,  100.0f},
-    {GLFW_KEY_H,         &settings_record::flicker,      -5.0f,    0.0f,  100.0f},
+static const step_key step_keys[] = {
+    // key               number field                     whole field                     way
+    {GLFW_KEY_PAGE_UP,   &settings_record::speed,         nullptr,                        +1},
+    {GLFW_KEY_PAGE_DOWN, &settings_record::speed,         nullptr,                        -1},
+    {GLFW_KEY_E,         &settings_record::tumble,        nullptr,                        +1},
+    {GLFW_KEY_Q,         &settings_record::tumble,        nullptr,                        -1},
+    {GLFW_KEY_T,         &settings_record::tumble_var,    nullptr,                        +1},
+    {GLFW_KEY_Y,         &settings_record::tumble_var,    nullptr,                        -1},
+    {GLFW_KEY_X,         &settings_record::render_dist,   nullptr,                        +1},
+    {GLFW_KEY_Z,         &settings_record::render_dist,   nullptr,                        -1},
+    {GLFW_KEY_C,         &settings_record::hue_cycle,     nullptr,                        +1},
+    {GLFW_KEY_V,         &settings_record::hue_cycle,     nullptr,                        -1},
+    {GLFW_KEY_O,         &settings_record::glow,          nullptr,                        +1},
+    {GLFW_KEY_L,         &settings_record::glow,          nullptr,                        -1},
+    {GLFW_KEY_G,         &settings_record::flicker,       nullptr,                        +1},
+    {GLFW_KEY_H,         &settings_record::flicker,       nullptr,                        -1},
+    {GLFW_KEY_B,         nullptr,                         &settings_record::mag_count,    +1},
+    {GLFW_KEY_P,         nullptr,                         &settings_record::mag_count,    -1},
+    {GLFW_KEY_1,         nullptr,                         &settings_record::glass_count,  +1},
+    {GLFW_KEY_2,         nullptr,                         &settings_record::glass_count,  -1},
+    {GLFW_KEY_3,         nullptr,                         &settings_record::mirror_count, +1},
+    {GLFW_KEY_4,         nullptr,                         &settings_record::mirror_count, -1},
 };
 
-// Keys that move a lens count by one within 0..1000.
-struct count_step_key {
-    int                   key;
-    int settings_record::*field;
-    int                   delta;
+const mapped_key MAPPED_KEYS[] = {
+    // GLFW key              xdotool name    use
+    {GLFW_KEY_SPACE,         "space",        KEY_TAPPED},
+    {GLFW_KEY_PAGE_UP,       "Prior",        KEY_TAPPED},
+    {GLFW_KEY_PAGE_DOWN,     "Next",         KEY_TAPPED},
+    {GLFW_KEY_E,             "e",            KEY_TAPPED},
+    {GLFW_KEY_Q,             "q",            KEY_TAPPED},
+    {GLFW_KEY_T,             "t",            KEY_TAPPED},
+    {GLFW_KEY_Y,             "y",            KEY_TAPPED},
+    {GLFW_KEY_X,             "x",            KEY_TAPPED},
+    {GLFW_KEY_Z,             "z",            KEY_TAPPED},
+    {GLFW_KEY_U,             "u",            KEY_TAPPED},
+    {GLFW_KEY_J,             "j",            KEY_TAPPED},
+    {GLFW_KEY_I,             "i",            KEY_TAPPED},
+    {GLFW_KEY_K,             "k",            KEY_TAPPED},
+    {GLFW_KEY_RIGHT_BRACKET, "bracketright", KEY_TAPPED},
+    {GLFW_KEY_LEFT_BRACKET,  "bracketleft",  KEY_TAPPED},
+    {GLFW_KEY_C,             "c",            KEY_TAPPED},
+    {GLFW_KEY_V,             "v",            KEY_TAPPED},
+    {GLFW_KEY_O,             "o",            KEY_TAPPED},
+    {GLFW_KEY_L,             "l",            KEY_TAPPED},
+    {GLFW_KEY_G,             "g",            KEY_TAPPED},
+    {GLFW_KEY_H,             "h",            KEY_TAPPED},
+    {GLFW_KEY_B,             "b",            KEY_TAPPED},
+    {GLFW_KEY_P,             "p",            KEY_TAPPED},
+    {GLFW_KEY_1,             "1",            KEY_TAPPED},
+    {GLFW_KEY_2,             "2",            KEY_TAPPED},
+    {GLFW_KEY_3,             "3",            KEY_TAPPED},
+    {GLFW_KEY_4,             "4",            KEY_TAPPED},
+    {GLFW_KEY_EQUAL,         "equal",        KEY_TAPPED},
+    {GLFW_KEY_MINUS,         "minus",        KEY_TAPPED},
+    {GLFW_KEY_M,             "m",            KEY_TAPPED},
+    {GLFW_KEY_N,             "n",            KEY_TAPPED},
+    {GLFW_KEY_F,             "f",            KEY_TAPPED},
+    {GLFW_KEY_F11,           "F11",          KEY_TAPPED},
+    {GLFW_KEY_F1,            "F1",           KEY_TAPPED},
+    {GLFW_KEY_F2,            "F2",           KEY_TAPPED},
+    {GLFW_KEY_F3,            "F3",           KEY_TAPPED},
+    {GLFW_KEY_W,             "w",            KEY_HELD},
+    {GLFW_KEY_A,             "a",            KEY_HELD},
+    {GLFW_KEY_S,             "s",            KEY_HELD},
+    {GLFW_KEY_D,             "d",            KEY_HELD},
+    {GLFW_KEY_LEFT,          "Left",         KEY_HELD},
+    {GLFW_KEY_RIGHT,         "Right",        KEY_HELD},
+    {GLFW_KEY_UP,            "Up",           KEY_HELD},
+    {GLFW_KEY_DOWN,          "Down",         KEY_HELD},
+    {GLFW_KEY_ESCAPE,        "Escape",       KEY_ENDS},
 };
+const int MAPPED_KEY_COUNT = (int)(sizeof MAPPED_KEYS / sizeof MAPPED_KEYS[0]);
 
-static const count_step_key count_step_keys[] = {
-    // key       field                           step
-    {GLFW_KEY_B, &settings_record::mag_count,     1},
-    {GLFW_KEY_P, &settings_record::mag_count,    -1},
-    {GLFW_KEY_1, &settings_record::glass_count,   1},
-    {GLFW_KEY_2, &settings_record::glass_count,  -1},
-    {GLFW_KEY_3, &settings_record::mirror_count,  1},
-    {GLFW_KEY_4, &settings_record::mirror_count, -1},
-};
+static const settings_field &field_row(float settings_record::*field) {
+    return *settings_field_of(field);
+}
 
 float step_clamped(float value, float delta, float lo, float hi) {
     float v = value + delta;
@@ -71,16 +114,20 @@ int step_clamped(int value, int delta, int lo, int hi) {
     return v;
 }
 
+// Both size fields in their ranges by the table's rules, size_min first.
+static void clamp_sizes(settings_record *s) {
+    clamp_setting(s, field_row(&settings_record::size_min));
+    clamp_setting(s, field_row(&settings_record::size_max));
+}
+
 void set_size_min(settings_record *s, float new_min) {
-    s->size_min = new_min < 0.4f ? 0.4f : new_min;
-    if (s->size_min > s->size_max) s->size_max = s->size_min;
-    if (s->size_max > 54.0f) s->size_max = 54.0f;
+    s->size_min = new_min;
+    clamp_sizes(s);
 }
 
 void set_size_max(settings_record *s, float new_max) {
-    if (s->size_min < 0.4f) s->size_min = 0.4f;
-    s->size_max = new_max < s->size_min ? s->size_min : new_max;
-    if (s->size_max > 54.0f) s->size_max = 54.0f;
+    s->size_max = new_max;
+    clamp_sizes(s);
 }
 
 float step_hue(float hue, float delta) {
@@ -94,7 +141,8 @@ int shown_body_count(const settings_record &s) { return base_body_count(s.densit
 
 int density_after_step(const settings_record &s, int direction) {
     int shown = shown_body_count(s);
-    int e = direction > 0 ? shown + 10 : shown - 10;
+    int step = (int)settings_field_of(&settings_record::density)->key_step;
+    int e = direction > 0 ? shown + step : shown - step;
     if (e > MAX_BODIES) e = MAX_BODIES;
     if (e <= 0) e = 1;
     int density = (int)(e * (140.0 / s.render_dist) + 0.5);
@@ -104,23 +152,28 @@ int density_after_step(const settings_record &s, int direction) {
 
 key_follow_up apply_key_action(int key) {
     settings_record &s = settings;
-    for (const float_step_key &k : float_step_keys)
-        if (k.key == key) {
-            s.*k.field = step_clamped(s.*k.field, k.delta, k.lo, k.hi);
-            return follow_none;
+    for (const step_key &k : step_keys) {
+        if (k.key != key) continue;
+        if (k.real) {
+            const settings_field &f = field_row(k.real);
+            s.*k.real = step_clamped(s.*k.real, k.direction * (float)f.key_step, (float)f.low,
+                                     (float)f.high);
+        } else {
+            const settings_field &f = *settings_field_of(k.whole);
+            s.*k.whole = step_clamped(s.*k.whole, k.direction * (int)f.key_step, (int)f.low,
+                                      (int)f.high);
         }
-    for (const count_step_key &k : count_step_keys)
-        if (k.key == key) {
-            s.*k.field = step_clamped(s.*k.field, k.delta, 0, 1000);
-            return follow_none;
-        }
+        return follow_none;
+    }
+    float size_step = (float)field_row(&settings_record::size_min).key_step;
+    float hue_step = (float)field_row(&settings_record::hue).key_step;
     switch (key) {
-    case GLFW_KEY_U:             set_size_min(&s, s.size_min + 0.2f); break;
-    case GLFW_KEY_J:             set_size_min(&s, s.size_min - 0.2f); break;
-    case GLFW_KEY_I:             set_size_max(&s, s.size_max + 0.2f); break;
-    case GLFW_KEY_K:             set_size_max(&s, s.size_max - 0.2f); break;
-    case GLFW_KEY_RIGHT_BRACKET: s.hue = step_hue(s.hue, 6.0f); break;
-    case GLFW_KEY_LEFT_BRACKET:  s.hue = step_hue(s.hue, -6.0f); break;
+    case GLFW_KEY_U:             set_size_min(&s, s.size_min + size_step); break;
+    case GLFW_KEY_J:             set_size_min(&s, s.size_min - size_step); break;
+    case GLFW_KEY_I:             set_size_max(&s, s.size_max + size_step); break;
+    case GLFW_KEY_K:             set_size_max(&s, s.size_max - size_step); break;
+    case GLFW_KEY_RIGHT_BRACKET: s.hue = step_hue(s.hue, hue_step); break;
+    case GLFW_KEY_LEFT_BRACKET:  s.hue = step_hue(s.hue, -hue_step); break;
     case GLFW_KEY_EQUAL:
         s.density = density_after_step(s, 1);
         return follow_sync_bodies;

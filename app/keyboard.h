@@ -40,19 +40,35 @@ void toggle_fullscreen(GLFWwindow *window);
 // Raises value by delta and keeps it within lo..hi.
 float step_clamped(float value, float delta, float lo, float hi);
 int   step_clamped(int value, int delta, int lo, int hi);
-// Size rule after size_min changed: size_min at least 0.4, size_max at least
-// size_min and at most 54 (size_min itself has no upper bound).
+// A new size_min or size_max, then both kept in their ranges as loading
+// keeps them: size_min at least 0.4 (no upper bound), size_max from size_min
+// to 54.
 void  set_size_min(settings_record *s, float new_min);
-// Size rule for a new size_max: at least size_min (itself at least 0.4), at
-// most 54.
 void  set_size_max(settings_record *s, float new_max);
 // Hue turned by delta degrees, wrapped once into 0..360.
 float step_hue(float hue, float delta);
 // The base body count at the current render distance, 1..7200: the density
 // as the settings panel shows it.
 int   shown_body_count(const settings_record &s);
-// The density after moving the shown body count by 10 up (+1) or down (-1).
+// The density after moving the shown body count by density's key step (10)
+// up (+1) or down (-1).
 int   density_after_step(const settings_record &s, int direction);
+
+// How a mapped key is used: tapped (each press or repeat one step or flip),
+// held (the camera keys, read each frame) or ending the run (Esc).
+enum key_use { KEY_TAPPED, KEY_HELD, KEY_ENDS };
+
+// A key the app maps, with its name for xdotool.
+struct mapped_key {
+    int         glfw_key;
+    const char *x_name;
+    key_use     use;
+};
+
+// Every key the app maps, tapped keys first, Esc last: the one list the
+// input soak and the allocation check press.
+extern const mapped_key MAPPED_KEYS[];
+extern const int        MAPPED_KEY_COUNT;
 
 // The key help printed at start-up.
 extern const char key_help_text[];

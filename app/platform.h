@@ -1,7 +1,8 @@
 // What differs between the systems the programs run on, each behind one
 // small call: the information box, environment text, the local time, the
-// process id, its CPU time and the termination signals, the settings file's
-// reading and safe replacing, and the console of a program started from one.
+// process id, its CPU time and the termination signals, the heap's trim
+// threshold, the settings file's reading and safe replacing, and the console
+// of a program started from one.
 // platform_posix.cpp holds the POSIX side, platform_win32.cpp the Windows
 // side; the build picks one. File names and environment text are UTF-8 on
 // both.
@@ -57,6 +58,14 @@ FILE *open_settings_for_reading(const char *path);
 // rewritten in place so that an interruption leaves the old or the new
 // values; the temporary files of saves that were killed are removed.
 void write_settings_file(const char *path, const char *text, size_t length);
+
+// Lets memory freed at the top of the heap stay with the process (the C
+// library's trim threshold raised to 256 MiB) where the C library has such a
+// setting: the software GL driver frees and reallocates its per-frame working
+// memory every frame, and with the default threshold that top of the heap
+// goes back to the system each time and has to be paged in again. Nothing
+// to do elsewhere.
+void keep_freed_heap_memory();
 
 // At the very start of a program: any of the standard streams (descriptors
 // 0, 1 and 2) that is closed is opened on /dev/null. Otherwise the next file

@@ -15,6 +15,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -283,4 +286,10 @@ void write_settings_file(const char *path, const char *text, size_t length) {
     if (exists && !file_is_writable(target, &st)) return;
     if (replace_file(target, text, length, exists ? &st : nullptr) == REPLACED_OR_FAILED) return;
     if (exists) rewrite_in_place(target, text, length);
+}
+
+void keep_freed_heap_memory() {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
 }

@@ -136,3 +136,5 @@ void attach_parent_console() {
     std::freopen("CONOUT$", "w", stdout);
     std::freopen("CONOUT$", "w", stderr);
 }
+
+void keep_freed_heap_memory() {}

@@ -1,33 +1,16 @@
-// The live settings record, its defaults and ranges, and the settings file
-// `.tessaviron` in the user's home directory.
+// The live settings record and the settings file `.tessaviron` in the
+// user's home directory (the record, its defaults and ranges are in
+// base/settings_table.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
-struct settings_record {
-    float speed;        // percent, -100..100; negative is reverse flight
-    float tumble;       // percent, 0..100
-    float tumble_var;   // percent, 0..100
-    float render_dist;  // world units, 40..1520
-    int   density;      // bodies at render distance 140, 1..7200
-    float size_min;     // body size, 0.4 and up
-    float size_max;     // body size, size_min..54
-    float hue;          // degrees, 0..360
-    float hue_cycle;    // percent, 0..100 (100 = 120 degrees per second)
-    int   multicolor;   // 0/1
-    int   cycle_shapes; // 0/1
-    float glow;         // percent, 0..100
-    float flicker;      // percent, 0..100
-    int   mag_count;    // extra magnifier bodies, 0..1000
-    int   glass_count;  // extra glass-ball bodies, 0..1000
-    int   mirror_count; // extra mirror-ball bodies, 0..1000
-    int   fullscreen;   // 0/1
-};
+#include "base/settings_table.h"
+
 
 extern settings_record settings;
-extern const settings_record default_settings;
 
 // The settings file path: $HOME/.tessaviron, else $USERPROFILE/.tessaviron,
 // else .tessaviron in the current directory. Never shortened.
@@ -53,8 +36,6 @@ bool load_settings_file(settings_record *s, const char *path);
 // record exactly as if it had been read from the file.
 void load_settings_text(settings_record *s, const char *text, size_t length);
 
-// Enforces the ranges on the record, as loading does.
-void clamp_settings(settings_record *s);
 // Parses one settings-file line into the record; returns false if skipped.
 bool apply_settings_line(settings_record *s, const char *line);
 // The complete file text for the record; returns its length (like snprintf).

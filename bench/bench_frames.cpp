@@ -12,7 +12,7 @@
 #include "app/frame.h"
 #include "app/frame_pacing.h"
 #include "field/body_field.h"
-#include "render/glow.h"
+#include "render/frame_copy.h"
 #include "render/wireframe.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_table.h"

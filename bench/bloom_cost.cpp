@@ -13,7 +13,7 @@
 #include "app/frame.h"
 #include "app/platform.h"
 #include "bench/bench_frames.h"
-#include "render/glow.h"
+#include "render/bloom.h"
 
 void measure_bloom_cost(int frames, int rounds) {
     float glow = settings.glow;

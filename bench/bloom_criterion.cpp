@@ -9,8 +9,8 @@
 
 #include "app/settings.h"
 #include "bench/bench_frames.h"
-#include "render/bloom_model.h"
-#include "render/glow.h"
+#include "render/bloom.h"
+#include "support/bloom_model.h"
 
 void check_bloom_criterion(unsigned seed) {
     settings.mag_count = settings.glass_count = settings.mirror_count = 0;

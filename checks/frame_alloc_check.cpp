@@ -218,22 +218,11 @@ void operator delete[](void *p, size_t, std::align_val_t) noexcept { counted_del
 
 namespace {
 
-// Every key the app maps, camera keys included; F11 twice so the window ends
-// where it started.
-const int MAPPED_KEYS[] = {
-    GLFW_KEY_SPACE,     GLFW_KEY_PAGE_UP,       GLFW_KEY_PAGE_DOWN,     GLFW_KEY_E,
-    GLFW_KEY_Q,         GLFW_KEY_T,             GLFW_KEY_Y,             GLFW_KEY_X,
-    GLFW_KEY_Z,         GLFW_KEY_U,             GLFW_KEY_J,             GLFW_KEY_I,
-    GLFW_KEY_K,         GLFW_KEY_RIGHT_BRACKET, GLFW_KEY_LEFT_BRACKET,  GLFW_KEY_C,
-    GLFW_KEY_V,         GLFW_KEY_O,             GLFW_KEY_L,             GLFW_KEY_G,
-    GLFW_KEY_H,         GLFW_KEY_B,             GLFW_KEY_P,             GLFW_KEY_1,
-    GLFW_KEY_2,         GLFW_KEY_3,             GLFW_KEY_4,             GLFW_KEY_EQUAL,
-    GLFW_KEY_MINUS,     GLFW_KEY_M,             GLFW_KEY_N,             GLFW_KEY_F,
-    GLFW_KEY_F,         GLFW_KEY_F11,           GLFW_KEY_F11,           GLFW_KEY_F1,
-    GLFW_KEY_F2,        GLFW_KEY_F3,            GLFW_KEY_W,             GLFW_KEY_A,
-    GLFW_KEY_S,         GLFW_KEY_D,             GLFW_KEY_LEFT,          GLFW_KEY_RIGHT,
-    GLFW_KEY_UP,        GLFW_KEY_DOWN,          GLFW_KEY_F12,           GLFW_KEY_ESCAPE,
-};
+// The keys phase presses every key the app maps (keyboard.h's list, camera
+// keys and Esc included), then one it does not map.
+const int PRESSED_KEYS = MAPPED_KEY_COUNT + 1;
+
+int pressed_key(int k) { return k < MAPPED_KEY_COUNT ? MAPPED_KEYS[k].glfw_key : GLFW_KEY_F12; }
 
 // One stretch of frames under one set of looks.
 struct frame_phase {
@@ -329,12 +318,12 @@ TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
     for (const frame_phase &phase : PHASES) {
         glfwSetWindowSize(app_window, phase.width, phase.height);
         phase.set_up();
-        size_t key = 0;
+        int key = 0;
         for (int i = 0; i < phase.frames; i++) {
-            if (phase.press_keys && key < sizeof MAPPED_KEYS / sizeof MAPPED_KEYS[0]) {
-                on_key(app_window, MAPPED_KEYS[key], 0, GLFW_PRESS, 0);
-                on_key(app_window, MAPPED_KEYS[key], 0, GLFW_REPEAT, 0);
-                on_key(app_window, MAPPED_KEYS[key], 0, GLFW_RELEASE, 0);
+            if (phase.press_keys && key < PRESSED_KEYS) {
+                on_key(app_window, pressed_key(key), 0, GLFW_PRESS, 0);
+                on_key(app_window, pressed_key(key), 0, GLFW_REPEAT, 0);
+                on_key(app_window, pressed_key(key), 0, GLFW_RELEASE, 0);
                 key++;
             }
             now += FRAME_STEP;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/app_state.h"
+#include "base/random.h"
 #include "shapes/angles.h"
 #include "shapes/shape_table.h"
 
@@ -20,14 +20,19 @@ constexpr int   SPAWN_ATTEMPTS = 80;
 constexpr float TWO_PI_F       = (float)TWO_PI;
 constexpr float FADE_IN_RATE   = 2.2f;  // opacity per second
 
-static int clamp_lens_count(int n) { return n < 0 ? 0 : (n > 1000 ? 1000 : n); }
+// A lens count within its range of the settings table.
+static int clamp_lens_count(const settings_record &s, int settings_record::*count) {
+    const settings_field &f = *settings_field_of(count);
+    int n = s.*count;
+    return n < (int)f.low ? (int)f.low : (n > (int)f.high ? (int)f.high : n);
+}
 
 lens_ranges compute_lens_ranges(const settings_record &s, int magnifier_first,
                                 int glass_first, int mirror_first) {
     lens_ranges r;
-    r.magnifier_end = magnifier_first >= 0 ? clamp_lens_count(s.mag_count) : 0;
-    r.glass_end = r.magnifier_end + (glass_first >= 0 ? clamp_lens_count(s.glass_count) : 0);
-    r.mirror_end = r.glass_end + (mirror_first >= 0 ? clamp_lens_count(s.mirror_count) : 0);
+    r.magnifier_end = magnifier_first >= 0 ? clamp_lens_count(s, &settings_record::mag_count) : 0;
+    r.glass_end = r.magnifier_end + (glass_first >= 0 ? clamp_lens_count(s, &settings_record::glass_count) : 0);
+    r.mirror_end = r.glass_end + (mirror_first >= 0 ? clamp_lens_count(s, &settings_record::mirror_count) : 0);
     return r;
 }
 
@@ -192,18 +197,6 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
         else                                                list_slot(&draw_candidates, i);
     }
     spawn_grid_disarm(f);
-}
-
-void sync_body_count() { sync_bodies(&body_field, settings); }
-
-void run_body_loop() {
-    body_motion m;
-    m.step = frame_params.step;
-    m.approach_speed = frame_params.approach_speed;
-    m.tumble_rate = frame_params.tumble_rate;
-    m.spin_spread = frame_params.spin_spread;
-    m.paused = view_flags.paused;
-    update_bodies(&body_field, m, settings);
 }
 
 void body_field_reset() {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/settings.h"
+#include "base/settings_table.h"
 
 constexpr int MAX_BODIES = 7200;
 
@@ -166,8 +166,5 @@ void sync_bodies(body_field_record *f, const settings_record &s);
 // settings); rebuilds the lens lists and `draw_candidates`.
 void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s);
 
-// The global field with the live settings and frame parameters.
-void sync_body_count();
-void run_body_loop();
 // Empties the field and its lists (start-up state; tests and benchmarks).
 void body_field_reset();

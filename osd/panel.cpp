@@ -7,10 +7,8 @@
 
 #include <cstdio>
 
-#include "app/keyboard.h"
 #include "field/body_field.h"
 #include "osd/stroke_font.h"
-#include "render/glow.h"
 #include "render/wireframe_maths.h"
 
 static const char *on_off(int flag) { return flag ? "ON" : "OFF"; }
@@ -27,7 +25,7 @@ int format_panel_line(int line, const settings_record &s, const view_flags_recor
     case 1:  return std::snprintf(out, out_size, "TUMBLE     Q/E     %.0f%%", s.tumble);
     case 2:  return std::snprintf(out, out_size, "TUMBLE VAR T/Y     %.0f%%", s.tumble_var);
     case 3:  return std::snprintf(out, out_size, "RENDER DST Z/X     %.0f", s.render_dist);
-    case 4:  return std::snprintf(out, out_size, "DENSITY    +/-     %d", shown_body_count(s));
+    case 4:  return std::snprintf(out, out_size, "DENSITY    +/-     %d", base_body_count(s.density, s.render_dist));
     case 5:  return std::snprintf(out, out_size, "SIZE MIN   U/J     %.1f", s.size_min);
     case 6:  return std::snprintf(out, out_size, "SIZE MAX   I/K     %.1f", s.size_max);
     case 7:  return std::snprintf(out, out_size, "HUE        [ / ]   %.0f", s.hue);
@@ -113,7 +111,8 @@ static void end_overlay() {
     glPopAttrib();
 }
 
-void draw_settings_panel(int w, int h, double now, double last_activity) {
+void draw_settings_panel(int w, int h, double now, double last_activity,
+                         const overlay_inputs &in) {
     float s = panel_strength(now, last_activity);
     if (s <= 0.001f) return;
     begin_overlay(w, h);
@@ -137,7 +136,7 @@ void draw_settings_panel(int w, int h, double now, double last_activity) {
     glEnd();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
 
-    rgb_colour text_colour = hsv_to_rgb(settings.hue, 0.35f);
+    rgb_colour text_colour = hsv_to_rgb(in.settings.hue, 0.35f);
     float r = text_colour.r * s, g = text_colour.g * s, b = text_colour.b * s;
     glColor4f(r, g, b, s);
     glLineWidth(2.4f);
@@ -145,7 +144,7 @@ void draw_settings_panel(int w, int h, double now, double last_activity) {
 
     char text[PANEL_LINE_MAX];
     for (int i = 0; i < PANEL_LINES; ++i) {
-        format_panel_line(i, settings, view_flags, camera, bloom_available, text, sizeof text);
+        format_panel_line(i, in.settings, in.flags, in.camera, in.has_bloom, text, sizeof text);
         float y = top - 41.0f - 22.0f * i;
         glColor4f(0.6f * r, 0.6f * g, 0.6f * b, 0.5f * s);
         glLineWidth(3.0f);
@@ -157,23 +156,23 @@ void draw_settings_panel(int w, int h, double now, double last_activity) {
     end_overlay();
 }
 
-void draw_perf_hud(int w, int h) {
+void draw_perf_hud(int w, int h, const overlay_inputs &in) {
     begin_overlay(w, h);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     float x = w - 220.0f, y = h - 26.0f;
-    bool bloom = bloom_available && view_flags.bloom_mode;
+    bool bloom = in.has_bloom && in.flags.bloom_mode;
     char text[HUD_LINE_MAX];
     for (int i = 0; i < HUD_LINES; ++i) {
         if (i == 0) {
-            const float *c = fps_colour(frame_stats.fps);
+            const float *c = fps_colour(in.stats.fps);
             glLineWidth(1.8f);
             glColor4f(c[0], c[1], c[2], 1.0f);
         } else if (i == 1) {
             glColor4f(0.5f, 0.8f, 1.0f, 1.0f);
             glLineWidth(1.5f);
         }
-        format_hud_line(i, frame_stats, body_field.live_count, frame_counters, view_flags.vsync,
-                        bloom, text, sizeof text);
+        format_hud_line(i, in.stats, in.live_count, in.counters, in.flags.vsync, bloom, text,
+                        sizeof text);
         draw_text(text, x, y - 21.0f * i, 13.0f);
     }
     end_overlay();

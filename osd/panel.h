@@ -2,8 +2,8 @@
 // the top right, with the text they show formatted apart from the drawing.
 #pragma once
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "base/settings_table.h"
+#include "base/view_records.h"
 #include "render/wireframe.h"
 
 constexpr int PANEL_LINES    = 24;
@@ -25,6 +25,19 @@ int format_hud_line(int line, const frame_stats_record &stats, int live_count,
 // Colour of the frame-rate line: orange below 55 frames per second, else green.
 const float *fps_colour(float fps);
 
+// What the overlays show: the settings and switches, the camera, the glow
+// the frame can have, and the frame's statistics and counts.
+struct overlay_inputs {
+    settings_record       settings;
+    view_flags_record     flags;
+    camera_record         camera;
+    bool                  has_bloom;   // bloom can run here
+    frame_stats_record    stats;
+    int                   live_count;  // bodies in the field
+    frame_counters_record counters;
+};
+
 // Both draw in framebuffer pixels and leave every GL state as they found it.
-void draw_settings_panel(int w, int h, double now, double last_activity);
-void draw_perf_hud(int w, int h);
+void draw_settings_panel(int w, int h, double now, double last_activity,
+                         const overlay_inputs &in);
+void draw_perf_hud(int w, int h, const overlay_inputs &in);

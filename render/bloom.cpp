@@ -18,20 +18,33 @@
 // render passes in strict order; on a software rasteriser every pass is a
 // hand-off to its threads and back, and the blit and the composite, each
 // over the whole multisampled frame, are the rest of the cost.
+#include "render/bloom.h"
+
 #include "render/gl_headers.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
 
+bool               bloom_available = false;
 bloom_level_record bloom_levels[bloom_level_count] = {};
 bloom_level_record bloom_half_frame = {0, 0, 0, 0};
 bloom_level_record bloom_tent_rows = {0, 0, 0, 0};
 bloom_size_record  bloom_size = {0, 0};
 bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false};
 bloom_work_record  bloom_work = {0, 0};
+
+void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
+                       int heights[bloom_level_count]) {
+    for (int k = 0; k < bloom_level_count; k++) {
+        w = w <= 1 ? 1 : w >> 1;
+        h = h <= 1 ? 1 : h >> 1;
+        widths[k] = w;
+        heights[k] = h;
+    }
+}
 
 // The part of the levels' values that the 16-bit levels hold: below a
 // quarter, so that a white frame's sums (3.52 x) stay below 1 and

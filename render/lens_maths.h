@@ -4,7 +4,7 @@
 // image points, and the colours of its rims, sheen and shading.
 #pragma once
 
-#include "app/settings.h"
+#include "base/settings_table.h"
 #include "field/body_field.h"
 #include "render/wireframe_maths.h"
 

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "base/settings_table.h"
 #include "field/body_field.h"
-#include "render/glow.h"
+#include "render/frame_copy.h"
 #include "render/lens_maths.h"
 
 int listed_lens_bodies() { return magnifier_list.count + glass_list.count + mirror_list.count; }
@@ -137,8 +137,9 @@ void draw_rim(lens_kind kind, const lens_placement &p, rgb_colour c, float alpha
     draw_circle_loop(p.sx, p.sy, p.radius, lens_kinds[kind].rim_segments);
 }
 
-void draw_magnifier(const body &b, const lens_placement &p, const lens_copy_area &copy) {
-    lens_fade fade = compute_lens_fade(b, settings.render_dist);
+void draw_magnifier(const body &b, const lens_placement &p, const lens_copy_area &copy,
+                     const settings_record &s) {
+    lens_fade fade = compute_lens_fade(b, s.render_dist);
     double q = lens_sampled_radius(LENS_MAGNIFIER, 1.0, p.radius);
 
     begin_image();
@@ -148,24 +149,26 @@ void draw_magnifier(const body &b, const lens_placement &p, const lens_copy_area
     glEnd();
     end_image();
 
-    draw_rim(LENS_MAGNIFIER, p, magnifier_rim_colour(lens_hue(b, settings), fade.u), fade.alpha);
+    draw_rim(LENS_MAGNIFIER, p, magnifier_rim_colour(lens_hue(b, s), fade.u), fade.alpha);
 }
 
-void draw_glass_ball(const body &b, const lens_placement &p, const lens_copy_area &copy) {
-    lens_fade fade = compute_lens_fade(b, settings.render_dist);
+void draw_glass_ball(const body &b, const lens_placement &p, const lens_copy_area &copy,
+                      const settings_record &s) {
+    lens_fade fade = compute_lens_fade(b, s.render_dist);
     float u = fade.u;
 
     begin_image();
     draw_ball_image(LENS_GLASS_BALL, p, copy, u);
     end_image();
 
-    draw_rim(LENS_GLASS_BALL, p, glass_rim_colour(lens_hue(b, settings), u), fade.alpha);
+    draw_rim(LENS_GLASS_BALL, p, glass_rim_colour(lens_hue(b, s), u), fade.alpha);
     glColor4f(u, u, u, 0.9f * fade.alpha);
     draw_disc(p.sx - 0.42 * p.radius, p.sy + 0.42 * p.radius, 0.14 * p.radius, 12);
 }
 
-void draw_mirror_ball(const body &b, const lens_placement &p, const lens_copy_area &copy) {
-    lens_fade fade = compute_lens_fade(b, settings.render_dist);
+void draw_mirror_ball(const body &b, const lens_placement &p, const lens_copy_area &copy,
+                       const settings_record &s) {
+    lens_fade fade = compute_lens_fade(b, s.render_dist);
     float u = fade.u, alpha = fade.alpha;
 
     begin_image();
@@ -190,10 +193,11 @@ void draw_mirror_ball(const body &b, const lens_placement &p, const lens_copy_ar
     draw_rim(LENS_MIRROR_BALL, p, mirror_rim_colour(u), alpha);
 }
 
-using lens_drawer = void (*)(const body &b, const lens_placement &p, const lens_copy_area &copy);
+using lens_drawer = void (*)(const body &b, const lens_placement &p, const lens_copy_area &copy,
+                             const settings_record &s);
 
-void draw_lens_pass(lens_kind kind, const lens_list &list, int count, int w, int h,
-                    lens_drawer draw) {
+void draw_lens_pass(lens_kind kind, const lens_list &list, const settings_record &s, int count,
+                    int w, int h, lens_drawer draw) {
     if (frame_copy.texture == 0 || frame_copy.width <= 0 || frame_copy.height <= 0) return;
     if (count > list.count) count = list.count;
     lens_copy_area copy = {frame_copy.width, frame_copy.height, w, h};
@@ -202,21 +206,21 @@ void draw_lens_pass(lens_kind kind, const lens_list &list, int count, int w, int
     for (int i = 0; i < count; i++) {
         const body &b = body_field.bodies[list.slots[i]];
         lens_placement p = place_lens(kind, b, view, h);
-        if (p.drawn) draw(b, p, copy);
+        if (p.drawn) draw(b, p, copy, s);
     }
     end_lens_pass();
 }
 
 }  // namespace
 
-void draw_magnifiers(int count, int w, int h) {
-    draw_lens_pass(LENS_MAGNIFIER, magnifier_list, count, w, h, draw_magnifier);
+void draw_magnifiers(const settings_record &s, int count, int w, int h) {
+    draw_lens_pass(LENS_MAGNIFIER, magnifier_list, s, count, w, h, draw_magnifier);
 }
 
-void draw_glass_balls(int count, int w, int h) {
-    draw_lens_pass(LENS_GLASS_BALL, glass_list, count, w, h, draw_glass_ball);
+void draw_glass_balls(const settings_record &s, int count, int w, int h) {
+    draw_lens_pass(LENS_GLASS_BALL, glass_list, s, count, w, h, draw_glass_ball);
 }
 
-void draw_mirror_balls(int count, int w, int h) {
-    draw_lens_pass(LENS_MIRROR_BALL, mirror_list, count, w, h, draw_mirror_ball);
+void draw_mirror_balls(const settings_record &s, int count, int w, int h) {
+    draw_lens_pass(LENS_MIRROR_BALL, mirror_list, s, count, w, h, draw_mirror_ball);
 }

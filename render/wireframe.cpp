@@ -1,6 +1,6 @@
 // Wireframe body drawing: the per-shape buffers made at start-up, the one
 // place that changes the vertex-array state and buffer bindings, draw_body
-// with its prism overlay, and draw_edges.
+// looping over a body's batches with its prism overlay, and draw_edges.
 #include "render/wireframe.h"
 
 #include "render/gl_headers.h"
@@ -9,11 +9,10 @@
 
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
-#include "render/line_replay.h"
 
 frame_counters_record frame_counters = {0, 0, 0};
 bool                  vbo_available = false;
+float                 max_line_width = 10;
 
 // Per-shape buffer state, for the shapes present when the buffers were made.
 static buffer_mode_kind buffer_modes[MAX_SHAPES];
@@ -21,17 +20,6 @@ static GLuint           element_buffers[MAX_SHAPES];
 static GLuint           vertex_buffers[MAX_SHAPES];
 static GLuint           stream_buffer = 0;
 static int              prepared_shape_count = 0;
-
-// Light-ray colours of the prism overlay, red to violet.
-static const float PRISM_RAY_COLOURS[7][3] = {
-    {1.00f, 0.15f, 0.15f},
-    {1.00f, 0.50f, 0.10f},
-    {1.00f, 0.95f, 0.20f},
-    {0.30f, 0.95f, 0.35f},
-    {0.20f, 0.70f, 1.00f},
-    {0.35f, 0.35f, 1.00f},
-    {0.75f, 0.25f, 1.00f},
-};
 
 // --- Vertex-array state, buffer bindings, line width and colour. ---
 
@@ -215,13 +203,6 @@ void draw_edges(const shape_record *shape) {
 
     buffer_mode_kind mode = vbo_available ? shape_buffer_mode(shape_index_of(shape))
                                           : BUFFER_IMMEDIATE;
-    if (line_recording) {
-        if (mode == BUFFER_STATIC)
-            record_indexed_lines(shape->vertices[0], MAX_SHAPE_DIM, shape->vertex_count,
-                                 shape->edges, edges);
-        else
-            record_indexed_lines(vertex_scratch[0], 3, MAX_SHAPE_VERTICES, shape->edges, edges);
-    }
     if (mode != BUFFER_IMMEDIATE) {
         set_vertex_array(true);
         if (edges > 0) glDrawElements(GL_LINES, 2 * edges, GL_UNSIGNED_SHORT, nullptr);
@@ -262,44 +243,54 @@ static void prepare_body_vertices(const body &b, const shape_record &shape, int 
     }
 }
 
-// The overlay's segments with their colours, for a benchmark recording.
-static void record_prism_overlay(const body_look &look) {
-    float white = 0.95f * look.brightness;
-    const float white_colour[4] = {white, white, white, look.alpha};
-    const float entry[3] = {-2.4f, 0.5f, 0.0f}, inside[3] = {-0.3f, 0.135f, 0.0f};
-    const float exit[3] = {0.3f, -0.05f, 0.0f};
-    record_segment(entry, inside, white_colour);
-    record_segment(inside, exit, white_colour);
-    for (int m = 0; m < 7; m++) {
-        const float *c = PRISM_RAY_COLOURS[m];
-        const float colour[4] = {c[0] * look.brightness, c[1] * look.brightness,
-                                 c[2] * look.brightness, look.alpha};
-        const float end[3] = {2.5f, 0.13f - 0.22f * m, 0.0f};
-        record_segment(exit, end, colour);
-    }
-}
-
 // White light into the prism and the seven coloured rays out of it, in the
 // body's local frame.
 static void draw_prism_overlay(const body_look &look) {
-    float white = 0.95f * look.brightness;
-    set_line_width(2.2f);
-    if (line_recording) record_prism_overlay(look);
+    set_line_width(PRISM_RAY_WIDTH);
     glBegin(GL_LINES);
-        glColor4f(white, white, white, look.alpha);
-        glVertex3f(-2.4f, 0.5f, 0.0f);
-        glVertex3f(-0.3f, 0.135f, 0.0f);
-        glVertex3f(-0.3f, 0.135f, 0.0f);
-        glVertex3f(0.3f, -0.05f, 0.0f);
-        for (int m = 0; m < 7; m++) {
-            const float *c = PRISM_RAY_COLOURS[m];
-            glColor4f(c[0] * look.brightness, c[1] * look.brightness, c[2] * look.brightness,
-                      look.alpha);
-            glVertex3f(0.3f, -0.05f, 0.0f);
-            glVertex3f(2.5f, 0.13f - 0.22f * m, 0.0f);
+    int colour = -2;
+    for (const prism_ray &ray : PRISM_RAYS) {
+        if (ray.colour != colour) {
+            float c[4];
+            prism_ray_colour(ray, look, c);
+            glColor4f(c[0], c[1], c[2], c[3]);
+            colour = ray.colour;
         }
+        glVertex3f(ray.from[0], ray.from[1], ray.from[2]);
+        glVertex3f(ray.to[0], ray.to[1], ray.to[2]);
+    }
     glEnd();
     draw_state.colour_known = false;
+}
+
+// The batches in order, each with its colour, width and scale.
+static void draw_passes(const shape_record *shape, const body_pass *passes, int count) {
+    for (int i = 0; i < count; i++) {
+        const body_pass &pass = passes[i];
+        set_line_colour(pass.colour[0], pass.colour[1], pass.colour[2], pass.colour[3]);
+        set_line_width(pass.width);
+        if (pass.scale > 0.0f) {
+            glPushMatrix();
+            glScalef(pass.scale, pass.scale, pass.scale);
+            draw_edges(shape);
+            glPopMatrix();
+        } else {
+            draw_edges(shape);
+        }
+    }
+}
+
+void legacy_glow(const shape_record *shape, float r, float g, float b, float alpha, float w0,
+                 float glow) {
+    body_pass passes[legacy_glow_pass_count];
+    int n = legacy_glow_body_passes(r, g, b, alpha, w0, glow, max_line_width, passes);
+    draw_passes(shape, passes, n);
+}
+
+void apply_body_transform(const body &b) {
+    glTranslatef(b.pos[0], b.pos[1], -b.pos[2]);
+    glRotatef(b.angle * 57.29578f, b.axis[0], b.axis[1], b.axis[2]);
+    glScalef(b.size, b.size, b.size);
 }
 
 void draw_body(const body &b, const settings_record &s, const frame_params_record &p) {
@@ -309,32 +300,23 @@ void draw_body(const body &b, const settings_record &s, const frame_params_recor
 
     body_look look = compute_body_look(b, s, p.flicker_factor);
     prepare_body_vertices(b, shape, b.shape);
+    body_pass passes[MAX_BODY_PASSES];
+    int n = body_line_passes(look, p, max_line_width, passes);
 
     glPushMatrix();
-        glTranslatef(b.pos[0], b.pos[1], -b.pos[2]);
-        glRotatef(b.angle * 57.29578f, b.axis[0], b.axis[1], b.axis[2]);
-        glScalef(b.size, b.size, b.size);
-
-        if (!p.bloom_now && p.glow_factor > 0.001f)
-            legacy_glow(&shape, look.r, look.g, look.b, look.alpha, look.width);
-
-        set_line_colour(look.r, look.g, look.b, look.alpha);
-        set_line_width(look.width);
-        draw_edges(&shape);
-
+        apply_body_transform(b);
+        draw_passes(&shape, passes, n);
         if (shape_is_kind(b.shape, prism_shape)) draw_prism_overlay(look);
     glPopMatrix();
 }
 
+bool body_is_drawn(const body &b) { return body_may_be_visible(b, frustum_planes); }
+
 void draw_field_bodies(const settings_record &s, const frame_params_record &p) {
-    if (line_replay != REPLAY_OFF) {
-        draw_line_replay();
-        return;
-    }
     begin_body_drawing();
     for (int k = 0; k < draw_candidates.count; k++) {
         const body &b = body_field.bodies[draw_candidates.slots[k]];
-        if (body_may_be_visible(b, frustum_planes)) draw_body(b, s, p);
+        if (body_is_drawn(b)) draw_body(b, s, p);
     }
     end_body_drawing();
 }

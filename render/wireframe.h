@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "base/settings_table.h"
+#include "base/view_records.h"
 #include "field/body_field.h"
 #include "render/wireframe_maths.h"
 #include "shapes/shape_table.h"
@@ -25,6 +25,9 @@ enum buffer_mode_kind : uint8_t {
 
 extern frame_counters_record frame_counters;
 extern bool                  vbo_available;
+// The implementation's largest line width (GL_ALIASED_LINE_WIDTH_RANGE),
+// read at start-up; the legacy glow's widest passes are bounded by it.
+extern float                 max_line_width;
 
 inline void reset_frame_counters() { frame_counters = {0, 0, 0}; }
 
@@ -44,13 +47,25 @@ void end_body_drawing();
 void set_line_width(float width);
 void set_line_colour(float r, float g, float b, float a);
 
-// One ordinary body: transform, legacy glow passes when they apply, main pass
-// and, for prism bodies, the light-ray overlay. Counts it as drawn.
+// Multiplies the modelview matrix by the body's placement: its position,
+// turn about its axis and size.
+void apply_body_transform(const body &b);
+// One ordinary body: transform, then the batches of body_line_passes (legacy
+// glow passes when they apply, main pass) and, for prism bodies, the
+// light-ray overlay. Counts it as drawn.
 void draw_body(const body &b, const settings_record &s, const frame_params_record &p);
+// The eight legacy glow batches of the shape before its main pass, with the
+// body's colour (already times its brightness), alpha and line width at glow
+// factor `glow`; the body's modelview transform is current. Leaves the line
+// width and colour changed.
+void legacy_glow(const shape_record *shape, float r, float g, float b, float alpha, float w0,
+                 float glow);
 // One batch of lines for all edges of the record, with the colour, line
 // width and modelview matrix current at the call.
 void draw_edges(const shape_record *shape);
+// True when the body is drawn by draw_field_bodies: listed in
+// draw_candidates and inside the view volume of frustum_planes.
+bool body_is_drawn(const body &b);
 // Frame step 13's drawing: the bracket around draw_body for every body of
-// draw_candidates that passes the view test against frustum_planes; or, in
-// a replay frame of the benchmark, the recorded lines instead.
+// draw_candidates that passes the view test against frustum_planes.
 void draw_field_bodies(const settings_record &s, const frame_params_record &p);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
+#include "base/random.h"
 
 float vertex_scratch[MAX_SHAPE_VERTICES][3];
 
@@ -58,6 +58,75 @@ body_look compute_body_look(const body &b, const settings_record &s, float flick
     look.b = c.b * look.brightness;
     look.width = 2.0f * near_factor + 1.0f;
     return look;
+}
+
+int legacy_glow_body_passes(float r, float g, float b, float alpha, float w0, float glow,
+                            float max_width, body_pass out[legacy_glow_pass_count]) {
+    legacy_glow_pass glow_passes[legacy_glow_pass_count];
+    legacy_glow_passes(glow, glow_passes);
+    float wmax = legacy_glow_max_width(max_width);
+    for (int i = 0; i < legacy_glow_pass_count; i++) {
+        const legacy_glow_pass &g_pass = glow_passes[i];
+        body_pass &pass = out[i];
+        pass.colour[0] = r;
+        pass.colour[1] = g;
+        pass.colour[2] = b;
+        pass.colour[3] = g_pass.first_alpha * alpha * g_pass.then_alpha;
+        if (g_pass.widen > 0.0f) {
+            float width = w0 + g_pass.widen * (wmax - w0);
+            pass.width = width > 1.0f ? width : 1.0f;
+        } else {
+            pass.width = wmax;
+        }
+        pass.scale = g_pass.scale;
+    }
+    return legacy_glow_pass_count;
+}
+
+int body_line_passes(const body_look &look, const frame_params_record &p, float max_width,
+                     body_pass out[MAX_BODY_PASSES]) {
+    int n = 0;
+    if (!p.bloom_now && p.glow_factor > 0.001f)
+        n = legacy_glow_body_passes(look.r, look.g, look.b, look.alpha, look.width,
+                                    p.glow_factor, max_width, out);
+    out[n] = {{look.r, look.g, look.b, look.alpha}, look.width, 0.0f};
+    return n + 1;
+}
+
+const float PRISM_RAY_COLOURS[7][3] = {
+    {1.00f, 0.15f, 0.15f},
+    {1.00f, 0.50f, 0.10f},
+    {1.00f, 0.95f, 0.20f},
+    {0.30f, 0.95f, 0.35f},
+    {0.20f, 0.70f, 1.00f},
+    {0.35f, 0.35f, 1.00f},
+    {0.75f, 0.25f, 1.00f},
+};
+
+const prism_ray PRISM_RAYS[PRISM_RAY_COUNT] = {
+    // from                   to                          colour
+    {{-2.4f,  0.5f,   0.0f}, {-0.3f,  0.135f,        0.0f}, -1},
+    {{-0.3f,  0.135f, 0.0f}, { 0.3f, -0.05f,         0.0f}, -1},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 0, 0.0f},  0},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 1, 0.0f},  1},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 2, 0.0f},  2},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 3, 0.0f},  3},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 4, 0.0f},  4},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 5, 0.0f},  5},
+    {{ 0.3f, -0.05f,  0.0f}, { 2.5f,  0.13f - 0.22f * 6, 0.0f},  6},
+};
+
+void prism_ray_colour(const prism_ray &ray, const body_look &look, float out[4]) {
+    if (ray.colour < 0) {
+        float white = 0.95f * look.brightness;
+        out[0] = out[1] = out[2] = white;
+    } else {
+        const float *c = PRISM_RAY_COLOURS[ray.colour];
+        out[0] = c[0] * look.brightness;
+        out[1] = c[1] * look.brightness;
+        out[2] = c[2] * look.brightness;
+    }
+    out[3] = look.alpha;
 }
 
 // Replaces (c[p], c[q]) by their rotation through theta radians.

@@ -3,9 +3,7 @@
 #include "shapes/clock_shapes.h"
 
 #include <cmath>
-#include <ctime>
 
-#include "app/platform.h"
 #include "shapes/angles.h"
 #include "shapes/shape_names.h"
 
@@ -77,13 +75,6 @@ void build_clock_shapes(int hour, int minute, int second) {
     }
 }
 
-void update_clock_shapes() {
-    std::tm local;
-    // A clock that cannot be read shows midnight.
-    if (local_time_now(&local)) build_clock_shapes(local.tm_hour, local.tm_min, local.tm_sec);
-    else                        build_clock_shapes(0, 0, 0);
-}
-
 void reserve_clock_shapes() {
     int first = shape_count;
     for (int k = 0; k < 4; k++) clock_slots[k] = shape_append();
@@ -91,5 +82,6 @@ void reserve_clock_shapes() {
     name_shapes_from(first + 1, "analog_clock", FORM_EXTRUDED);
     name_shapes_from(first + 2, "digital_clock", FORM_FLAT);
     name_shapes_from(first + 3, "digital_clock", FORM_EXTRUDED);
-    if (clock_slots[0] >= 0) update_clock_shapes();
+    // Midnight until the time is handed in (the frame does so every frame).
+    if (clock_slots[0] >= 0) build_clock_shapes(0, 0, 0);
 }

@@ -1,5 +1,5 @@
 // The four clock shapes: an analog face and a digital HH:MM display, each
-// flat and extruded, redrawn from the local time every frame.
+// flat and extruded, redrawn every frame from the time the shell hands in.
 #pragma once
 
 #include "shapes/outline_canvas.h"
@@ -19,8 +19,6 @@ void draw_digital_clock(outline_canvas *c, int minutes, int hours);
 // Rebuilds the four clock records for the given time (no-op while the slots
 // are not reserved).
 void build_clock_shapes(int hour, int minute, int second);
-// Rebuilds the four clock records from the current local time.
-void update_clock_shapes();
 // Takes the next four shape indexes as the clock slots, empties them, names
-// them and builds the clocks once.
+// them and builds the clocks once, at midnight.
 void reserve_clock_shapes();

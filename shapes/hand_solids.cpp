@@ -1,10 +1,11 @@
 // Hand-built solids and the random rocks.
 #include "shapes/hand_solids.h"
 
-#include "app/app_state.h"
+#include "base/random.h"
 #include "shapes/solid_builders.h"
 
 #include <cmath>
+#include <initializer_list>
 
 static shape_record *append_record() { return &shape_table[shape_append()]; }
 

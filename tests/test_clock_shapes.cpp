@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/frame.h"
 #include "shapes/angles.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"

@@ -15,8 +15,8 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "render/bloom.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
 

@@ -21,8 +21,9 @@
 #include "app/frame.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "render/bloom.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
+#include "render/gl_setup.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
 

@@ -19,8 +19,9 @@
 #include "app/frame.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "render/bloom.h"
+#include "render/frame_copy.h"
 #include "render/frustum.h"
-#include "render/glow.h"
 #include "render/lenses.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
@@ -227,7 +228,7 @@ TEST_F(GlLenses, MirrorBallAtTheRenderDistanceShowsItsImageAtAQuarter) {
 
     begin_view(0.8f);  // the copy holds 204 in every channel
     copy_frame_to_texture(WIDTH, HEIGHT);
-    draw_mirror_balls(1, WIDTH, HEIGHT);
+    draw_mirror_balls(settings, 1, WIDTH, HEIGHT);
     pixel_image image = read_back();
 
     const unsigned char *centre = image.at((int)CX, (int)CY);
@@ -267,9 +268,9 @@ TEST_F(GlLenses, LensesBehindTooNearOrTooSmallAreNotDrawn) {
     begin_view(0.5f);
     pixel_image before = read_back();
     copy_frame_to_texture(WIDTH, HEIGHT);
-    draw_magnifiers(4, WIDTH, HEIGHT);
-    draw_glass_balls(4, WIDTH, HEIGHT);
-    draw_mirror_balls(4, WIDTH, HEIGHT);
+    draw_magnifiers(settings, 4, WIDTH, HEIGHT);
+    draw_glass_balls(settings, 4, WIDTH, HEIGHT);
+    draw_mirror_balls(settings, 4, WIDTH, HEIGHT);
     pixel_image after = read_back();
 
     int changed = 0;
@@ -285,7 +286,7 @@ TEST_F(GlLenses, RadiusCapsHoldRightInFrontOfTheEyeAndStateIsRestored) {
     const float x = (float)(-(CX + 300.0) / pixels_per_unit(1.0));
     struct cap_case {
         const char *what;
-        void (*draw)(int, int, int);
+        void (*draw)(const settings_record &, int, int, int);
         lens_list  *list;
         double      edge;
     };
@@ -305,7 +306,7 @@ TEST_F(GlLenses, RadiusCapsHoldRightInFrontOfTheEyeAndStateIsRestored) {
         glGetDoublev(GL_PROJECTION_MATRIX, projection);
         glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
         copy_frame_to_texture(WIDTH, HEIGHT);
-        c.draw(1, WIDTH, HEIGHT);
+        c.draw(settings, 1, WIDTH, HEIGHT);
         pixel_image image = read_back();
 
         int last_changed = -1;
@@ -366,9 +367,9 @@ TEST_F(GlLenses, NoLensShowsAnotherLens) {
     // Had the mirror read the frame after the magnifier, it would show it.
     begin_view(0.0f);
     copy_frame_to_texture(WIDTH, HEIGHT);
-    draw_magnifiers(1, WIDTH, HEIGHT);
+    draw_magnifiers(settings, 1, WIDTH, HEIGHT);
     copy_frame_to_texture(WIDTH, HEIGHT);
-    draw_mirror_balls(1, WIDTH, HEIGHT);
+    draw_mirror_balls(settings, 1, WIDTH, HEIGHT);
     EXPECT_GT(red_inside_mirror(read_back()), 10);
 }
 

@@ -19,7 +19,7 @@
 #include "field/body_field.h"
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
-#include "render/glow.h"
+#include "render/bloom.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
 

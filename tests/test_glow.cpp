@@ -16,10 +16,12 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
-#include "render/bloom_model.h"
+#include "render/bloom.h"
+#include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
 #include "render/wireframe.h"
+#include "support/bloom_model.h"
 
 struct level_size_case {
     int w, h;
@@ -571,7 +573,7 @@ TEST_F(GlowGl, LegacyGlowIssuesEightBatchesAtTheBoundedWidth) {
     max_line_width = 255.0f;
     gl_state_snapshot before = read_gl_state();
     reset_frame_counters();
-    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
+    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f, frame_params.glow_factor);
     EXPECT_EQ(frame_counters.batches, 8u);
     EXPECT_EQ(frame_counters.verts, 8u * 2 * 4);
     expect_same_state(before, read_gl_state());
@@ -580,7 +582,7 @@ TEST_F(GlowGl, LegacyGlowIssuesEightBatchesAtTheBoundedWidth) {
     EXPECT_EQ(width, legacy_glow_width_limit) << "widest passes are bounded on wide-line drivers";
 
     max_line_width = 7.5f;
-    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f);
+    legacy_glow(square, 0.1f, 0.7f, 1.0f, 1.0f, 3.0f, frame_params.glow_factor);
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 7.5f) << "a narrower implementation maximum is used as it is";
     shape_table_reset();

@@ -244,4 +244,29 @@ TEST(key_help, is_framed_by_blank_lines_with_a_utf8_em_dash_in_the_title) {
     EXPECT_EQ(lines, 19);
 }
 
+// The exported list of mapped keys is what the keys do: from settings where
+// every step can move both ways, each tapped key and Esc changes something
+// or asks for a follow-up, and the held camera keys and every key not listed
+// change nothing.
+TEST_F(keyboard_test, the_mapped_key_list_is_what_the_keys_do) {
+    settings_record middle = default_settings;
+    middle.hue_cycle = 50.0f;
+    middle.mag_count = middle.glass_count = middle.mirror_count = 5;
+    for (int key = GLFW_KEY_SPACE; key <= GLFW_KEY_LAST; key++) {
+        const mapped_key *listed = nullptr;
+        for (int k = 0; k < MAPPED_KEY_COUNT; k++)
+            if (MAPPED_KEYS[k].glfw_key == key) listed = &MAPPED_KEYS[k];
+        settings = middle;
+        view_flags = {0, 1, 1, 1};
+        body_field.cycle_counter = 17;
+        key_follow_up follow = apply_key_action(key);
+        bool acted = follow != follow_none || std::memcmp(&settings, &middle, sizeof middle) != 0 ||
+                     view_flags.paused != 0 || view_flags.perf_hud != 1 || view_flags.vsync != 1 ||
+                     view_flags.bloom_mode != 1 || body_field.cycle_counter != 17;
+        bool should_act = listed && listed->use != KEY_HELD;
+        EXPECT_EQ(acted, should_act) << "GLFW key " << key << (listed ? " " : "")
+                                     << (listed ? listed->x_name : "");
+    }
+}
+
 }  // namespace

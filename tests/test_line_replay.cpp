@@ -1,6 +1,6 @@
-// The benchmark's line record: a frame's bodies recorded in eye space and
-// drawn back from one buffer, per batch and per width, give the picture of
-// the bodies themselves. Skipped without DISPLAY.
+// The benchmark's line record: a frame's bodies recorded in eye space from
+// the body list and drawn back from one buffer, per batch and per width,
+// give the picture of the bodies themselves. Skipped without DISPLAY.
 #include <gtest/gtest.h>
 
 #include "gl_test_window.h"
@@ -16,9 +16,9 @@
 #include "field/body_field.h"
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
-#include "render/line_replay.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "support/line_replay.h"
 
 namespace {
 
@@ -77,12 +77,15 @@ protected:
     }
 
     void TearDown() override {
-        line_recording = nullptr;
         line_replay = REPLAY_OFF;
         gl_scene_test::TearDown();
     }
 
-    static std::vector<unsigned char> draw_frame_pixels(const frame_params_record &p) {
+    // The frame's view and clear, then the bodies (or, with a replay mode
+    // set, the prepared record), read back; `record`, when given, is filled
+    // with the frame's lines after they are drawn.
+    static std::vector<unsigned char> draw_frame_pixels(const frame_params_record &p,
+                                                        line_record *record = nullptr) {
         glViewport(0, 0, WIDTH, HEIGHT);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -97,7 +100,9 @@ protected:
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         reset_frame_counters();
-        draw_field_bodies(settings, p);
+        if (line_replay == REPLAY_OFF) draw_field_bodies(settings, p);
+        else                           draw_line_replay();
+        if (record) record_field_lines(record, settings, p);
         std::vector<unsigned char> rgb((size_t)WIDTH * HEIGHT * 3);
         glFinish();
         glReadBuffer(GL_BACK);
@@ -112,9 +117,7 @@ TEST_F(LineReplay, RecordedLinesDrawTheBodiesPicture) {
     static float positions[4096][3], colours[4096][4];
     static recorded_batch batches[256];
     line_record record = {positions, colours, 4096, 0, batches, 256, 0, 0};
-    line_recording = &record;
-    std::vector<unsigned char> bodies = draw_frame_pixels(frame_params);
-    line_recording = nullptr;
+    std::vector<unsigned char> bodies = draw_frame_pixels(frame_params, &record);
     frame_counters_record counted = frame_counters;
 
     ASSERT_EQ(record.overflowed, 0);

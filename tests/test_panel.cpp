@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/frame.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
-#include "render/glow.h"
 #include "render/wireframe.h"
 
 namespace {
@@ -196,8 +196,8 @@ TEST_F(overlay_gl_test, panel_and_hud_draw_in_their_corners_and_restore_the_stat
     glGetFloatv(GL_MODELVIEW_MATRIX, model_before);
 
     clear();
-    draw_settings_panel(W, H, 50.0, 45.0);
-    draw_perf_hud(W, H);
+    draw_settings_panel(W, H, 50.0, 45.0, overlay_inputs_now());
+    draw_perf_hud(W, H, overlay_inputs_now());
     ASSERT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 
     GLfloat proj[16], model[16], colour[4], width;
@@ -229,13 +229,13 @@ TEST_F(overlay_gl_test, panel_and_hud_draw_in_their_corners_and_restore_the_stat
 
 TEST_F(overlay_gl_test, panel_fades_after_ten_seconds_and_is_gone_after_fourteen) {
     clear();
-    draw_settings_panel(W, H, 0.0, 0.0);
+    draw_settings_panel(W, H, 0.0, 0.0, overlay_inputs_now());
     double full = brightness(0, 0, 400, H);
     clear();
-    draw_settings_panel(W, H, 12.0, 0.0);
+    draw_settings_panel(W, H, 12.0, 0.0, overlay_inputs_now());
     double half = brightness(0, 0, 400, H);
     clear();
-    draw_settings_panel(W, H, 14.0, 0.0);
+    draw_settings_panel(W, H, 14.0, 0.0, overlay_inputs_now());
     double gone = brightness(0, 0, 400, H);
     EXPECT_GT(full, 0.0);
     EXPECT_GT(half, 0.0);

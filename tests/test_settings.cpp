@@ -75,6 +75,20 @@ TEST_F(settings_files, saved_defaults_are_exact) {
     EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
 }
 
+// The table's rows: each names one field, and the defaults they give are
+// already within the ranges they give, so that a fresh record needs no
+// clamping.
+TEST(settings_table, every_row_names_one_field_and_its_default_is_in_range) {
+    for (const settings_field &f : SETTINGS_FIELDS)
+        EXPECT_NE(f.real == nullptr, f.whole == nullptr) << f.key;
+    settings_record clamped = default_settings;
+    clamp_settings(&clamped);
+    char a[1024], b[1024];
+    format_settings(&default_settings, a, sizeof a);
+    format_settings(&clamped, b, sizeof b);
+    EXPECT_STREQ(a, b);
+}
+
 TEST_F(settings_files, load_after_save_gives_the_same_record) {
     settings.speed = -12.5f; settings.tumble = 3; settings.render_dist = 1520;
     settings.density = 7200; settings.size_min = 2.2f; settings.size_max = 9.8f;

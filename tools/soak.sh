@@ -8,7 +8,8 @@
 # Fails on: a crash or non-zero exit, any sanitizer report, resident memory
 # that grows by more than 5 % between the end of a run's warm-up and its end,
 # a saved settings file that does not hold every key once with every value in
-# its range, and a screensaver that writes the file or misses an exit.
+# its range (checked by soak_check with the app's own table and loader), and
+# a screensaver that writes the file or misses an exit.
 #
 # Usage: tools/soak.sh [--seconds N] [--saver-seconds N] [--run-seconds N]
 #                      [--build DIR] [--seed N]
@@ -16,7 +17,7 @@
 #   --saver-seconds N  time for the screensaver, default 30
 #   --run-seconds N    each app run lasts N to 2N s of random input after its
 #                      warm-up (10 s at least), default 30
-#   --build DIR        build folder holding tessaviron and tessaviron_saver;
+#   --build DIR        build folder holding tessaviron, tessaviron_saver and soak_check;
 #                      default build-sanitize, configured and built when missing
 #   --seed N           seed of the random input, default from the clock
 set -u
@@ -43,15 +44,16 @@ RANDOM=$seed
 
 if [ -z "$build" ]; then
     build=build-sanitize
-    if [ ! -x "$build/tessaviron" ] || [ ! -x "$build/tessaviron_saver" ]; then
+    if [ ! -x "$build/tessaviron" ] || [ ! -x "$build/tessaviron_saver" ] || [ ! -x "$build/soak_check" ]; then
         CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DTESSAVIRON_SANITIZE=ON >/dev/null || exit 1
-        cmake --build "$build" -j"$(nproc)" --target tessaviron tessaviron_saver >/dev/null || exit 1
+        cmake --build "$build" -j"$(nproc)" --target tessaviron tessaviron_saver soak_check >/dev/null || exit 1
     fi
 fi
 app="$build/tessaviron"
 saver="$build/tessaviron_saver"
-for p in "$app" "$saver"; do
+check="$build/soak_check"
+for p in "$app" "$saver" "$check"; do
     [ -x "$p" ] || { echo "soak: $p not built" >&2; exit 1; }
 done
 
@@ -91,45 +93,19 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Every key the app maps (xdotool names), but Esc, which ends a run, and the
-# eight camera keys, which are held rather than tapped; F12 and R are unmapped.
-tap_keys=(space Prior Next e q t y x z u j i k bracketright bracketleft c v o l g h
-          b p 1 2 3 4 equal minus m n f F11 F1 F2 F3 F12 r)
-camera_keys=(w a s d Left Right Up Down)
+# Every key the app maps (xdotool names, from the app's own list), but Esc,
+# which ends a run, and the eight camera keys, which are held rather than
+# tapped; F12 and R are unmapped.
+read -r -a tap_keys < <("$check" --keys tapped)
+tap_keys+=(F12 r)
+read -r -a camera_keys < <("$check" --keys held)
 
-# The settings file: the header, then every key once, each value a number in
-# its range (size_min has no upper bound; size_max may sit below size_min only
-# at its top of 54).
+# The settings file: exactly the text the app saves for the values it holds
+# (the header, then every key once), each value in its range, as the app's
+# own table and loader see it.
 check_settings_file() {
-    awk '
-    BEGIN {
-        n = split("speed tumble tumble_var render_dist density size_min size_max hue " \
-                  "hue_cycle multicolor cycle_shapes glow flicker mag_count glass_count " \
-                  "mirror_count fullscreen", keys, " ")
-        split("-100 0 0 40 1 0.4 0.4 0 0 0 0 0 0 0 0 0 0", lo, " ")
-        split("100 100 100 1520 7200 inf 54 360 100 1 1 100 100 1000 1000 1000 1", hi, " ")
-        for (i = 1; i <= n; i++) { index_of[keys[i]] = i }
-        split("density multicolor cycle_shapes mag_count glass_count mirror_count fullscreen", ints, " ")
-        for (i in ints) { is_int[ints[i]] = 1 }
-        bad = ""
-    }
-    NR == 1 { if ($0 != "# Tessaviron settings (auto-saved on exit)") bad = bad " header"; next }
-    {
-        eq = index($0, "=")
-        key = substr($0, 1, eq - 1); value = substr($0, eq + 1)
-        if (eq == 0 || !(key in index_of)) { bad = bad " line:" $0; next }
-        seen[key]++
-        pattern = is_int[key] ? "^-?[0-9]+$" : "^-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?$"
-        if (value !~ pattern) { bad = bad " " key "=" value; next }
-        v = value + 0; i = index_of[key]
-        if (v < lo[i] + 0 || (hi[i] != "inf" && v > hi[i] + 0)) bad = bad " " key "=" value
-        values[key] = v
-    }
-    END {
-        for (i = 1; i <= n; i++) if (seen[keys[i]] != 1) bad = bad " " keys[i] "x" (seen[keys[i]] + 0)
-        if (values["size_max"] < values["size_min"] && values["size_max"] != 54) bad = bad " size pair"
-        if (bad != "") { print bad; exit 1 }
-    }' "$1"
+    "$check" --settings "$1" | tr '\n' ' '
+    return "${PIPESTATUS[0]}"
 }
 
 sanitizer_report() {

@@ -14,6 +14,7 @@
 // The sheet's rocks always come from the same seed, so that it changes only
 // when the registry does.
 #include "app/app_state.h"
+#include "app/frame.h"
 #include "render/wireframe_maths.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/clock_shapes.h"
@@ -352,6 +353,8 @@ int main(int argc, char **argv) {
     if (sheet) {
         update_animated_shapes(0.0f);
         build_clock_shapes(10, 10, 30);
+    } else {
+        update_clock_shapes();
     }
 
     int used = apply_pose_options(argc, argv);

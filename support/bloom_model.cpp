@@ -1,18 +1,8 @@
-// The floating-point model of the bloom chain, and the pyramid's sizes.
-#include "render/bloom_model.h"
+// The floating-point model of the bloom chain.
+#include "support/bloom_model.h"
 
 #include <cmath>
 #include <cstdlib>
-
-void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
-                       int heights[bloom_level_count]) {
-    for (int k = 0; k < bloom_level_count; k++) {
-        w = w <= 1 ? 1 : w >> 1;
-        h = h <= 1 ? 1 : h >> 1;
-        widths[k] = w;
-        heights[k] = h;
-    }
-}
 
 float bloom_flat_lift() {
     float lift = 0.0f;

@@ -1,7 +1,7 @@
 // Recording the bodies' line work in eye space and drawing it back: one
 // static buffer in record order for a draw per batch, and one sorted by line
 // width, with a colour per vertex, for a draw per width.
-#include "render/line_replay.h"
+#include "support/line_replay.h"
 
 #include "render/gl_headers.h"
 
@@ -9,9 +9,12 @@
 #include <cstring>
 #include <vector>
 
+#include "field/body_field.h"
 #include "render/gl_entry_points.h"
+#include "render/wireframe.h"
+#include "render/wireframe_maths.h"
+#include "shapes/shape_table.h"
 
-line_record     *line_recording = nullptr;
 line_replay_mode line_replay = REPLAY_OFF;
 
 // Batches in record order, and runs of one width over the sorted copy.
@@ -37,8 +40,8 @@ static void to_eye(const float m[16], const float *v, float out[3]) {
     out[2] = (float)(m[2] * x + m[6] * y + m[10] * z + m[14]);
 }
 
-// Starts a batch with the current colour and width; null when it is full.
-static recorded_batch *open_batch(line_record *r, const float *colour) {
+// Starts a batch with its colour and width; null when it is full.
+static recorded_batch *open_batch(line_record *r, const float colour[4], float width) {
     if (r->batch_count >= r->batch_capacity) {
         r->overflowed = 1;
         return nullptr;
@@ -46,9 +49,8 @@ static recorded_batch *open_batch(line_record *r, const float *colour) {
     recorded_batch *batch = &r->batches[r->batch_count++];
     batch->first = r->vertex_count;
     batch->count = 0;
-    if (colour) std::memcpy(batch->colour, colour, sizeof batch->colour);
-    else        glGetFloatv(GL_CURRENT_COLOR, batch->colour);
-    glGetFloatv(GL_LINE_WIDTH, &batch->width);
+    std::memcpy(batch->colour, colour, sizeof batch->colour);
+    batch->width = width;
     return batch;
 }
 
@@ -66,29 +68,52 @@ static void add_segment(line_record *r, recorded_batch *batch, const float m[16]
     batch->count += 2;
 }
 
-void record_indexed_lines(const float *vertices, int stride, int vertex_count,
-                          const int (*pairs)[2], int pair_count) {
-    line_record *r = line_recording;
-    if (!r) return;
-    recorded_batch *batch = open_batch(r, nullptr);
-    if (!batch) return;
-    float m[16];
+// The modelview matrix of the body's placement times a scale (0: none).
+static void body_matrix(const body &b, float scale, float m[16]) {
+    glPushMatrix();
+    apply_body_transform(b);
+    if (scale > 0.0f) glScalef(scale, scale, scale);
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    for (int e = 0; e < pair_count; e++) {
-        int a = pairs[e][0], b = pairs[e][1];
-        if (a < 0 || b < 0 || a >= vertex_count || b >= vertex_count) continue;
-        add_segment(r, batch, m, vertices + a * stride, vertices + b * stride);
+    glPopMatrix();
+}
+
+static void record_body(line_record *r, const body &b, const settings_record &s,
+                        const frame_params_record &p) {
+    if (b.shape < 0 || b.shape >= MAX_SHAPES) return;
+    const shape_record &shape = shape_table[b.shape];
+    body_look look = compute_body_look(b, s, p.flicker_factor);
+    fill_vertex_scratch(b, shape);
+    body_pass passes[MAX_BODY_PASSES];
+    int n = body_line_passes(look, p, max_line_width, passes);
+    float m[16];
+    for (int i = 0; i < n; i++) {
+        recorded_batch *batch = open_batch(r, passes[i].colour, passes[i].width);
+        if (!batch) return;
+        body_matrix(b, passes[i].scale, m);
+        for (int e = 0; e < shape.edge_count; e++) {
+            int v0 = shape.edges[e][0], v1 = shape.edges[e][1];
+            if (v0 < 0 || v1 < 0 || v0 >= MAX_SHAPE_VERTICES || v1 >= MAX_SHAPE_VERTICES) continue;
+            add_segment(r, batch, m, vertex_scratch[v0], vertex_scratch[v1]);
+        }
+    }
+    if (!shape_is_kind(b.shape, prism_shape)) return;
+    body_matrix(b, 0.0f, m);
+    for (const prism_ray &ray : PRISM_RAYS) {
+        float colour[4];
+        prism_ray_colour(ray, look, colour);
+        recorded_batch *batch = open_batch(r, colour, PRISM_RAY_WIDTH);
+        if (!batch) return;
+        add_segment(r, batch, m, ray.from, ray.to);
     }
 }
 
-void record_segment(const float a[3], const float b[3], const float colour[4]) {
-    line_record *r = line_recording;
-    if (!r) return;
-    recorded_batch *batch = open_batch(r, colour);
-    if (!batch) return;
-    float m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    add_segment(r, batch, m, a, b);
+void record_field_lines(line_record *record, const settings_record &s,
+                        const frame_params_record &p) {
+    glMatrixMode(GL_MODELVIEW);
+    for (int k = 0; k < draw_candidates.count; k++) {
+        const body &b = body_field.bodies[draw_candidates.slots[k]];
+        if (body_is_drawn(b)) record_body(record, b, s, p);
+    }
 }
 
 static bool buffers_available() { return buffer_entry_points_found(); }

@@ -1,4 +1,4 @@
-// The bloom chain's numbers and a floating-point model of its picture: the
+// A floating-point model of the bloom chain's picture: the
 // same six half-size levels, bilinear down passes, 3 x 3 tent up passes with
 // their gain and the composite gain, computed in float with no rounding or
 // clamping between passes. GL-free; the tests and the bench hold the GL
@@ -7,20 +7,7 @@
 
 #include <vector>
 
-constexpr int bloom_level_count = 6;
-
-// 3 x 3 tent weights of the up passes, row by row from the lower left (tap
-// i sits at offset (i % 3 - 1, i / 3 - 1) source texels); they sum to 16.
-constexpr int   bloom_tent_taps[9] = {1, 2, 1,
-                                      2, 4, 2,
-                                      1, 2, 1};
-constexpr float bloom_up_gain = 0.78f;         // each level adds 0.78 x the tent of the one below
-constexpr float bloom_composite_gain = 1.5f;   // level 0 is added onto the frame 1.5 x glow
-
-// Sizes of the pyramid for a w x h framebuffer: each level halves the one
-// above (rounding down), never below 1.
-void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
-                       int heights[bloom_level_count]);
+#include "render/bloom.h"
 
 // The factor by which the chain multiplies a flat field into level 0:
 // 1 + 0.78 + 0.78^2 + ... over the six levels (about 3.52).

@@ -1,7 +1,11 @@
 // One frame's line work recorded in eye space, and drawn back from a single
-// buffer in place of the bodies: the benchmark's measure of what the driver
-// can do with exactly the same lines in the same frame.
+// buffer: the benchmark's measure of what the driver can do with exactly the
+// same lines. The record is worked out from the body list with the
+// renderer's own passes, so the drawing itself carries no recording.
 #pragma once
+
+#include "base/settings_table.h"
+#include "base/view_records.h"
 
 // One recorded batch: a run of vertices (two per segment) drawn with one
 // colour and one line width.
@@ -24,30 +28,22 @@ struct line_record {
     int            overflowed;       // something did not fit and was dropped
 };
 
-// While set, every batch the bodies draw (glow passes and prism overlays
-// included) is also transformed by the modelview matrix in effect and
-// appended here with the current colour and line width.
-extern line_record *line_recording;
-
 enum line_replay_mode {
-    REPLAY_OFF     = 0,  // bodies are drawn as usual
+    REPLAY_OFF     = 0,  // nothing is drawn
     REPLAY_BATCHES = 1,  // each recorded batch: its colour and width, one draw
     REPLAY_WIDTHS  = 2,  // one draw per distinct width, colours per vertex
 };
 
-// When not REPLAY_OFF, the frame draws the prepared record instead of its
-// bodies (the body loop and every other pass run as usual).
+// How draw_line_replay draws the prepared record.
 extern line_replay_mode line_replay;
 
-// Appends one batch: a segment for each pair of vertex indexes (a pair
-// with an index outside 0..vertex_count-1 is skipped), the vertices being
-// `stride` floats apart in `vertices`, with the colour, width and modelview
-// matrix current in GL.
-void record_indexed_lines(const float *vertices, int stride, int vertex_count,
-                          const int (*pairs)[2], int pair_count);
-// Appends one segment from a to b with its own colour and the current width
-// and modelview matrix.
-void record_segment(const float a[3], const float b[3], const float colour[4]);
+// Records the lines draw_field_bodies draws for the bodies as they stand,
+// with the settings and frame parameters it is given and the modelview
+// matrix current at the call as the camera's: a batch for each of a body's
+// passes, and one for each segment of a prism overlay with its own colour.
+// What does not fit is dropped and `overflowed` set.
+void record_field_lines(line_record *record, const settings_record &s,
+                        const frame_params_record &p);
 
 // Copies a record into the replay buffers (GL buffer objects when the entry
 // points exist, else client memory); returns the number of distinct line
