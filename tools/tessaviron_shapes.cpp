@@ -220,6 +220,24 @@ static char *read_whole_file(FILE *f, const char *what) {
     return text;
 }
 
+// Reads the whole number of tenths at `p` (an optional minus, then digits);
+// `end` is left at `p` when there is none. Written out rather than strtol,
+// whose checking wrapper under the sanitizers reads on to the end of the
+// sheet at every call and made the comparison quadratic.
+static long read_path_number(const char *p, const char **end) {
+    const char *q = p;
+    bool negative = *q == '-';
+    if (negative) q++;
+    if (*q < '0' || *q > '9') {
+        *end = p;
+        return 0;
+    }
+    long v = 0;
+    while (*q >= '0' && *q <= '9') v = v * 10 + (*q++ - '0');
+    *end = q;
+    return negative ? -v : v;
+}
+
 // Compares a sheet with the one drawn now: the same text, except that a
 // number in path data may be one tenth of a pixel off. Returns the offset of
 // the first difference in `old_sheet`, or -1 when they match.
@@ -228,8 +246,8 @@ static long first_sheet_difference(const char *old_sheet, const char *new_sheet)
     bool in_path = false;
     while (*a && *b) {
         if (in_path && (*a == '-' || (*a >= '0' && *a <= '9'))) {
-            char *a_end, *b_end;
-            long va = std::strtol(a, &a_end, 10), vb = std::strtol(b, &b_end, 10);
+            const char *a_end, *b_end;
+            long va = read_path_number(a, &a_end), vb = read_path_number(b, &b_end);
             if (b_end == b || std::labs(va - vb) > 1) break;
             a = a_end;
             b = b_end;
