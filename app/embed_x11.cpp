@@ -48,6 +48,18 @@ static int on_check_error(Display *, XErrorEvent *) {
     return 0;
 }
 
+// Whether `w` names a window on the display, asked with X errors caught, so
+// that a window id naming nothing is an answer rather than a fatal error.
+static bool window_exists(Display *dpy, Window w) {
+    check_failed = 0;
+    XErrorHandler previous = XSetErrorHandler(on_check_error);
+    XWindowAttributes a;
+    Status found = XGetWindowAttributes(dpy, w, &a);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    return found && !check_failed;
+}
+
 void clear_stale_window_manager_check() {
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return;
@@ -61,14 +73,7 @@ void clear_stale_window_manager_check() {
         XGetWindowProperty(dpy, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
                            &data) == Success &&
         data && count == 1 && format == 32) {
-        Window named = *(Window *)data;
-        check_failed = 0;
-        XErrorHandler previous = XSetErrorHandler(on_check_error);
-        XWindowAttributes a;
-        Status found = XGetWindowAttributes(dpy, named, &a);
-        XSync(dpy, False);
-        XSetErrorHandler(previous);
-        if (!found || check_failed) {
+        if (!window_exists(dpy, *(Window *)data)) {
             XDeleteProperty(dpy, root, check);
             XSync(dpy, False);
         }
@@ -86,14 +91,9 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
     }
     Window id = on_root ? DefaultRootWindow(dpy) : (Window)window_id;
     embed_target.parent = id;
-    check_failed = 0;
-    XErrorHandler previous = XSetErrorHandler(on_check_error);
-    XWindowAttributes a;
-    Status found = XGetWindowAttributes(dpy, id, &a);
-    XSync(dpy, False);
-    XSetErrorHandler(previous);
+    bool exists = window_exists(dpy, id);
     XCloseDisplay(dpy);
-    if (!found || check_failed) return false;
+    if (!exists) return false;
     embed_target.active = 1;
     embed_target.on_root = on_root;
     return true;
