@@ -88,6 +88,20 @@ bool pointer_screen_position(GLFWwindow *window, double *x, double *y);
 // when that cannot be read either. Nothing to do on Windows.
 void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor);
 
+// Where the window manager takes no full-screen requests (twm, or none at
+// all), GLFW keeps it away from a full-screen window with override-redirect,
+// but only once the window is shown, by when a manager such as twm has framed
+// it (the scene sits below a title bar, partly off the screen) or, without a
+// configuration, waits for a click to place it with the server grabbed.
+// full_screen_needs_override_redirect says whether that is so (always false
+// on Windows); prepare_full_screen_window, called before the window goes
+// full screen, makes it override-redirect first (a shown window is withdrawn
+// from the manager and waited for), and leaving_full_screen, called after it
+// went back to a window, hands it back to the manager where it is now.
+bool full_screen_needs_override_redirect();
+void prepare_full_screen_window(GLFWwindow *window);
+void leaving_full_screen(GLFWwindow *window);
+
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.
 void paint_window_black(GLFWwindow *window);

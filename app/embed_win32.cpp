@@ -196,6 +196,11 @@ bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
 
 void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}
 
+// Windows has no window manager to keep away.
+bool full_screen_needs_override_redirect() { return false; }
+void prepare_full_screen_window(GLFWwindow *) {}
+void leaving_full_screen(GLFWwindow *) {}
+
 bool window_system_reachable() { return true; }
 
 void clear_stale_window_manager_check() {}

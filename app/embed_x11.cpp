@@ -10,6 +10,7 @@
 #include <GLFW/glfw3native.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <unistd.h>
 
@@ -196,6 +197,106 @@ void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor
     int mx = 0, my = 0;
     glfwGetMonitorPos(monitor, &mx, &my);
     XMoveWindow(dpy, w, mx, my);
+    XFlush(dpy);
+}
+
+// The window named by a window's WINDOW property, None when there is none.
+static Window window_property(Display *dpy, Window w, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    Window named = None;
+    if (XGetWindowProperty(dpy, w, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count == 1 && format == 32)
+        named = *(Window *)data;
+    if (data) XFree(data);
+    return named;
+}
+
+// Whether the running window manager says it takes full-screen requests:
+// the root window names its check window, which names itself, and
+// _NET_SUPPORTED lists _NET_WM_STATE_FULLSCREEN (GLFW asks the same).
+static bool manager_takes_full_screen_requests(Display *dpy) {
+    Window root = DefaultRootWindow(dpy);
+    Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom supported = XInternAtom(dpy, "_NET_SUPPORTED", True);
+    Atom full_screen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", True);
+    if (check == None || supported == None || full_screen == None) return false;
+    Window manager = window_property(dpy, root, check);
+    if (manager == None || !window_exists(dpy, manager) ||
+        window_property(dpy, manager, check) != manager)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(dpy, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32) {
+        for (unsigned long i = 0; i < count && !found; i++) found = ((Atom *)data)[i] == full_screen;
+    }
+    if (data) XFree(data);
+    return found;
+}
+
+bool full_screen_needs_override_redirect() {
+    Display *dpy = glfwGetX11Display();
+    return dpy && !manager_takes_full_screen_requests(dpy);
+}
+
+// The window's parent, or None when it cannot be read.
+static Window parent_of(Display *dpy, Window w) {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, w, &root, &parent, &children, &count)) return None;
+    if (children) XFree(children);
+    return parent;
+}
+
+void prepare_full_screen_window(GLFWwindow *window) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || !window || !full_screen_needs_override_redirect()) return;
+    Window w = glfwGetX11Window(window);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a) || a.override_redirect) return;
+    if (a.map_state != IsUnmapped) {
+        // Withdrawn, the manager puts the window back on the root window and
+        // drops its frame; it is shown again by GLFW once full screen.
+        XWithdrawWindow(dpy, w, DefaultScreen(dpy));
+        XSync(dpy, False);
+        for (int tries = 0; tries < 200 && parent_of(dpy, w) != a.root; tries++) usleep(5000);
+    }
+    XSetWindowAttributes change;
+    change.override_redirect = True;
+    XChangeWindowAttributes(dpy, w, CWOverrideRedirect, &change);
+    XSync(dpy, False);
+}
+
+void leaving_full_screen(GLFWwindow *window) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || !window || !full_screen_needs_override_redirect()) return;
+    Window w = glfwGetX11Window(window);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a) || a.override_redirect) return;
+    // Shown again with its position and size given as the user's, so that
+    // the manager frames it where it is without asking for a placement.
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy, w, a.root, 0, 0, &x, &y, &child);
+    XSizeHints hints;
+    long supplied = 0;
+    if (!XGetWMNormalHints(dpy, w, &hints, &supplied)) hints.flags = 0;
+    hints.flags |= USPosition | USSize;
+    hints.x = x;
+    hints.y = y;
+    hints.width = a.width;
+    hints.height = a.height;
+    XSetWMNormalHints(dpy, w, &hints);
+    XUnmapWindow(dpy, w);
+    XMapRaised(dpy, w);
     XFlush(dpy);
 }
 

@@ -34,6 +34,11 @@ long startup_seed = -1;
 bool tune_allocator = true;
 
 static GLFWwindow *create_window() {
+    // A full-screen window stays shown when another window takes the focus
+    // (GLFW would iconify it, and window managers such as fluxbox and
+    // metacity take the focus from a new full-screen window at once): the
+    // saver's, and the app's after F11.
+    glfwWindowHint(GLFW_AUTO_ICONIFY, GLFW_FALSE);
     if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
     if (embed_target.active) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
@@ -42,7 +47,19 @@ static GLFWwindow *create_window() {
     // The user's pointer stays where it is: its position is the reference
     // that movement is measured from.
     glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
-    GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    GLFWwindow *window = nullptr;
+    if (full_screen_needs_override_redirect()) {
+        // Made hidden and kept from the window manager before it is shown.
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", nullptr, nullptr);
+        if (window) {
+            prepare_full_screen_window(window);
+            glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+            glfwFocusWindow(window);
+        }
+    } else {
+        window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    }
     if (window) {
         keep_full_screen_window_on_monitor(window, monitor);
         cover_other_monitors(window, monitor);

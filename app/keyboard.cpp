@@ -221,6 +221,7 @@ void toggle_fullscreen(GLFWwindow *window) {
     if (was_fullscreen) {
         glfwSetWindowMonitor(window, nullptr, window_geometry.x, window_geometry.y,
                              window_geometry.width, window_geometry.height, 0);
+        leaving_full_screen(window);
         return;
     }
     glfwGetWindowPos(window, &window_geometry.x, &window_geometry.y);
@@ -228,6 +229,7 @@ void toggle_fullscreen(GLFWwindow *window) {
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return;
+    prepare_full_screen_window(window);
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
     keep_full_screen_window_on_monitor(window, monitor);
 }

@@ -1,15 +1,21 @@
-// The screensaver under a real window manager (openbox, on an X server of the
-// test's own), started by hand or by an idle tool exactly like that: the
-// manager moves the new window from its decorated place to full screen while
-// the pointer stands still, which must not count as a movement; a real move
-// of 10 pixels still ends the run. And once the manager has been killed, both
-// programs still start. Skips where openbox is not installed.
+// The programs under real window managers, each on an X server of the test's
+// own: the screensaver full screen, shown (not iconified when the manager
+// takes the focus elsewhere), covering the monitor from its origin (not
+// framed below a title bar, and never waiting for a click to be placed),
+// running with no input while the manager moves it into place, and ended
+// with status 0 by a 10-pixel move or a key; the app's F11 full screen shown
+// and covering the monitor, and Esc still ending it. And once a manager has
+// been killed, both programs still start. A manager that is not installed is
+// skipped with a message.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <signal.h>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -19,9 +25,47 @@
 
 namespace {
 
+struct manager_case {
+    const char *name;          // the test's name
+    const char *program;
+    std::vector<std::string> args;
+    const char *rc_file;       // a configuration file in the home folder, or nullptr
+    const char *rc_text;
+    bool names_check_window;   // says it runs on the root window (_NET_SUPPORTING_WM_CHECK)
+    bool app_case;             // the app can be started (placed without a click)
+};
+
+void PrintTo(const manager_case &m, std::ostream *os) { *os << m.name; }
+
+// Stock twm (no .twmrc) places every ordinary new window with the pointer,
+// grabbing the server until a click, so the app is tried under twm with
+// RandomPlacement only.
+const manager_case MANAGERS[] = {
+    {"openbox",  "openbox",  {"--sm-disable"}, nullptr,  nullptr,             true,  true},
+    {"fluxbox",  "fluxbox",  {},               nullptr,  nullptr,             true,  true},
+    {"metacity", "metacity", {"--sm-disable"}, nullptr,  nullptr,             true,  true},
+    {"twm",      "twm",      {},               nullptr,  nullptr,             false, false},
+    {"twm_random_placement", "twm", {},        ".twmrc", "RandomPlacement\n", false, true},
+};
+
+static int note_x_error(Display *, XErrorEvent *) { return 0; }
+
+// True once some client manages the root window: it has selected the root
+// window's substructure redirection (asked without taking part, so that the
+// manager's own selection never fails).
+bool some_manager_running() {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return false;
+    XWindowAttributes a;
+    bool managed = XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &a) &&
+                   (a.all_event_masks & SubstructureRedirectMask);
+    XCloseDisplay(dpy);
+    return managed;
+}
+
 // True once a window manager that follows the desktop conventions runs on
 // the display: it names its check window on the root window.
-bool window_manager_running() {
+bool check_window_named() {
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return false;
     Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
@@ -37,18 +81,100 @@ bool window_manager_running() {
     return found;
 }
 
-struct saver_managed : private_display_fixture {
+// How a window is shown: mapped, its ICCCM state (Iconic is minimised; an
+// override-redirect window has none) and whether the manager says hidden.
+struct shown_state {
+    bool viewable;
+    bool iconic;
+    bool hidden;
+};
+
+shown_state shown_state_of(unsigned long window) {
+    shown_state s = {false, false, false};
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return s;
+    XErrorHandler previous = XSetErrorHandler(note_x_error);
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, (Window)window, &a)) s.viewable = a.map_state == IsViewable;
+    Atom type;
+    int format;
+    unsigned long count = 0, after;
+    unsigned char *data = nullptr;
+    Atom wm_state = XInternAtom(dpy, "WM_STATE", False);
+    if (XGetWindowProperty(dpy, (Window)window, wm_state, 0, 2, False, wm_state, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && count >= 1 && format == 32)
+        s.iconic = ((long *)data)[0] == IconicState;
+    if (data) XFree(data);
+    data = nullptr;
+    Atom net_state = XInternAtom(dpy, "_NET_WM_STATE", False);
+    Atom hidden = XInternAtom(dpy, "_NET_WM_STATE_HIDDEN", False);
+    if (XGetWindowProperty(dpy, (Window)window, net_state, 0, 32, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32)
+        for (unsigned long i = 0; i < count; i++)
+            if (((Atom *)data)[i] == hidden) s.hidden = true;
+    if (data) XFree(data);
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(dpy);
+    return s;
+}
+
+std::string describe(const shown_state &s, const window_box &b) {
+    return std::string(s.viewable ? "viewable" : "not viewable") + (s.iconic ? ", WM_STATE Iconic" : "") +
+           (s.hidden ? ", _NET_WM_STATE_HIDDEN" : "") + ", at " + std::to_string(b.x) + "," +
+           std::to_string(b.y) + " " + std::to_string(b.width) + "x" + std::to_string(b.height);
+}
+
+// Shown, not minimised, the scene drawn, and the whole 1280x1024 screen
+// covered from its origin.
+bool covers_screen(unsigned long window) {
+    shown_state s = shown_state_of(window);
+    window_box b = window_box_of(window);
+    return s.viewable && !s.iconic && !s.hidden && b.x == 0 && b.y == 0 && b.width == 1280 &&
+           b.height == 1024 && lit_pixels(window) > 30;
+}
+
+// The program's window titled Tessaviron, shown or not.
+unsigned long any_program_window(child_process *p, double limit_s) {
+    unsigned long id = 0;
+    auto made = [&] {
+        std::string out = run_capture("xdotool search --all --pid " + std::to_string(p->pid) +
+                                      " --name '^Tessaviron$' 2>/dev/null");
+        id = std::strtoul(out.c_str(), nullptr, 10);
+        return id != 0;
+    };
+    if (wait_while_running(p, limit_s, made) != WAIT_MET) return 0;
+    return id;
+}
+
+// Repeats the input (a first one can be lost while the program starts)
+// until the program ends; its status, or -2 when it never ended.
+template <typename action>
+int end_with(child_process *p, action input) {
+    int status = -2;
+    for (int attempt = 0; attempt < 20 && status == -2; attempt++) {
+        input();
+        status = wait_for_exit_or_running(p, 3);
+    }
+    if (status == -2) status = wait_for_exit(p, 0);
+    return status;
+}
+
+struct managed_display : private_display_fixture {
     child_process manager;
 
-    void SetUp() override {
-        private_display_fixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        std::string openbox = run_capture("command -v openbox");
-        if (openbox.empty()) GTEST_SKIP() << "needs openbox";
-        openbox.pop_back();   // the newline
-        manager = start_program(openbox, {"--sm-disable"}, {"HOME=" + home}, home);
-        wait_outcome up = wait_while_running(&manager, 30, window_manager_running);
-        ASSERT_EQ(up, WAIT_MET) << wait_note(up, manager, "openbox managing the display");
+    void start_manager(const manager_case &m) {
+        std::string path = run_capture(std::string("command -v ") + m.program);
+        if (path.empty()) GTEST_SKIP() << "needs " << m.program << " (not installed)";
+        path.pop_back();   // the newline
+        if (m.rc_file) write_file(home + "/" + m.rc_file, m.rc_text);
+        manager = start_program(path, m.args, {"HOME=" + home}, home);
+        wait_outcome up = wait_while_running(&manager, 30, [&] {
+            return some_manager_running() && (!m.names_check_window || check_window_named());
+        });
+        ASSERT_EQ(up, WAIT_MET) << wait_note(up, manager, std::string(m.program) + " managing the display");
     }
     void TearDown() override {
         if (app.pid > 0) wait_for_exit(&app, 0);
@@ -60,35 +186,71 @@ struct saver_managed : private_display_fixture {
     }
 };
 
-TEST_F(saver_managed, runs_with_no_input_and_ends_on_a_ten_pixel_move) {
-    const std::vector<std::string> command_lines[] = {{}, {"/s"}};
-    for (const std::vector<std::string> &args : command_lines) {
-        SCOPED_TRACE(args.empty() ? "no argument" : args[0]);
+struct under_manager : managed_display, ::testing::WithParamInterface<manager_case> {
+    void SetUp() override {
+        managed_display::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        start_manager(GetParam());
+    }
+};
+
+TEST_P(under_manager, the_saver_covers_the_screen_runs_with_no_input_and_ends_on_a_move_or_a_key) {
+    struct ending { const char *what; std::vector<std::string> args; bool by_key; };
+    const ending endings[] = {{"/s, a 10-pixel move", {"/s"}, false}, {"no argument, a key", {}, true}};
+    for (const ending &e : endings) {
+        SCOPED_TRACE(e.what);
         run_capture("xdotool mousemove 200 200");
-        app = start_program(TESSAVIRON_SAVER_PATH, args, {"HOME=" + home, "USERPROFILE=",
-                                                          "XSCREENSAVER_WINDOW="}, home);
-        unsigned long w = find_program_window(&app, 60);
+        app = start_program(TESSAVIRON_SAVER_PATH, e.args,
+                            {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW="}, home);
+        unsigned long w = any_program_window(&app, 60);
         ASSERT_NE(w, 0u) << no_window_note(app);
-        wait_outcome drawn = wait_for_drawn_frames(&app, w, 60);
-        ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, app, "the scene");
+        wait_outcome shown = wait_while_running(&app, 60, [&] { return covers_screen(w); });
+        ASSERT_EQ(shown, WAIT_MET) << wait_note(shown, app, "the scene over the whole screen") << ": "
+                                   << describe(shown_state_of(w), window_box_of(w));
         // The manager has placed the window by now; a few seconds more with
-        // no input at all, and the saver must still be running.
-        EXPECT_EQ(wait_for_exit_or_running(&app, 4), -2) << "ended with no input: " << exit_note(app);
-        int status = -2;
-        for (int attempt = 0; attempt < 20 && status == -2; attempt++) {
-            run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
-            status = wait_for_exit_or_running(&app, 3);
-        }
-        if (status == -2) status = wait_for_exit(&app, 0);
+        // no input at all, and the saver must still be running and shown.
+        EXPECT_EQ(wait_for_exit_or_running(&app, 3), -2) << "ended with no input: " << exit_note(app);
+        EXPECT_TRUE(covers_screen(w)) << describe(shown_state_of(w), window_box_of(w));
+        int status = end_with(&app, [&] {
+            if (e.by_key) send_keys(w, {"shift"});
+            else run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
+        });
         EXPECT_EQ(status, 0) << exit_note(app);
     }
 }
+
+TEST_P(under_manager, the_app_full_screen_by_f11_covers_the_screen_and_esc_ends_it) {
+    if (!GetParam().app_case) GTEST_SKIP() << "the manager places a new window by a click";
+    app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+    unsigned long w = find_program_window(&app, 60);
+    ASSERT_NE(w, 0u) << no_window_note(app);
+    wait_outcome drawn = wait_for_drawn_frames(&app, w, 60);
+    ASSERT_EQ(drawn, WAIT_MET) << wait_note(drawn, app, "the scene");
+    send_keys(w, {"F11"});
+    wait_outcome full = wait_while_running(&app, 60, [&] { return covers_screen(w); });
+    EXPECT_EQ(full, WAIT_MET) << wait_note(full, app, "the app full screen") << ": "
+                              << describe(shown_state_of(w), window_box_of(w));
+    EXPECT_EQ(close_with_keys(&app, w, {"Escape"}, 60), 0) << exit_note(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(window_managers, under_manager, ::testing::ValuesIn(MANAGERS),
+                         [](const ::testing::TestParamInfo<manager_case> &p) {
+                             return std::string(p.param.name);
+                         });
 
 // A window manager that was killed leaves the root window naming its check
 // window, which no longer exists; the programs still start and end as usual
 // (GLFW's start-up left an error handler behind there, and its next window
 // creation aborted).
-TEST_F(saver_managed, a_window_manager_that_was_killed_stops_neither_program) {
+struct killed_manager : managed_display {
+    void SetUp() override {
+        managed_display::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        start_manager(MANAGERS[0]);
+    }
+};
+
+TEST_F(killed_manager, a_window_manager_that_was_killed_stops_neither_program) {
     kill(manager.pid, SIGTERM);
     EXPECT_NE(wait_for_exit(&manager, 30), -2);
     ASSERT_FALSE(run_capture("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") ==
@@ -101,12 +263,7 @@ TEST_F(saver_managed, a_window_manager_that_was_killed_stops_neither_program) {
     app = start_program(TESSAVIRON_SAVER_PATH, {"/s"}, {"HOME=" + home, "USERPROFILE=", "XSCREENSAVER_WINDOW="},
                         home);
     ASSERT_NE(find_program_window(&app, 60), 0u) << no_window_note(app);
-    int status = -2;
-    for (int attempt = 0; attempt < 20 && status == -2; attempt++) {
-        run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L");
-        status = wait_for_exit_or_running(&app, 3);
-    }
-    if (status == -2) status = wait_for_exit(&app, 0);
+    int status = end_with(&app, [] { run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L"); });
     EXPECT_EQ(status, 0) << exit_note(app);
 }
 
