@@ -102,6 +102,11 @@ bool full_screen_needs_override_redirect();
 void prepare_full_screen_window(GLFWwindow *window);
 void leaving_full_screen(GLFWwindow *window);
 
+// The size of the whole screen (on X11 the root window's; on Windows the
+// virtual screen spanning every monitor), asked without allocating; 0 x 0
+// when it cannot be read.
+void screen_size(int *width, int *height);
+
 // Makes the window's own background black, so the window system keeps it
 // black without any drawing.
 void paint_window_black(GLFWwindow *window);

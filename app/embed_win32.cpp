@@ -196,6 +196,11 @@ bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
 
 void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}
 
+void screen_size(int *width, int *height) {
+    *width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    *height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+}
+
 // Windows has no window manager to keep away.
 bool full_screen_needs_override_redirect() { return false; }
 void prepare_full_screen_window(GLFWwindow *) {}

@@ -300,6 +300,18 @@ void leaving_full_screen(GLFWwindow *window) {
     XFlush(dpy);
 }
 
+void screen_size(int *width, int *height) {
+    *width = *height = 0;
+    Display *dpy = glfwGetX11Display();
+    if (!dpy) return;
+    Window root;
+    int x, y;
+    unsigned w, h, border, depth;
+    if (!XGetGeometry(dpy, DefaultRootWindow(dpy), &root, &x, &y, &w, &h, &border, &depth)) return;
+    *width = (int)w;
+    *height = (int)h;
+}
+
 void paint_window_black(GLFWwindow *window) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return;

@@ -63,6 +63,7 @@ static GLFWwindow *create_window() {
     if (window) {
         keep_full_screen_window_on_monitor(window, monitor);
         cover_other_monitors(window, monitor);
+        watch_screen_layout();
     }
     return window;
 }

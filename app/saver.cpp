@@ -12,6 +12,7 @@
 #include "app/embed.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/saver_screens.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
 
@@ -123,8 +124,28 @@ saver_command_line parse_saver_command_line(int argc, const char *const *argv,
     return c;
 }
 
+static void saver_cursor_position(GLFWwindow *window, double x, double y);
+
+// A movement past the threshold seen in the last event poll: it ends the
+// run unless the monitors changed meanwhile (the window system moves the
+// pointer onto the remaining screen when a monitor goes).
+static int move_seen = 0;
+
+// The pointer's present position becomes the reference.
+static void take_cursor_reference(GLFWwindow *window) {
+    saver_cursor.cursor_recorded = 0;
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    saver_cursor_position(window, x, y);
+}
+
 bool saver_frame_check() {
     if (embed_target.active) follow_embedding_parent();
+    else if (app_window) {
+        if (follow_screen_changes(app_window, move_seen, glfwGetTime())) take_cursor_reference(app_window);
+        else if (move_seen) quit_requested = 1;
+        move_seen = 0;
+    }
     if (termination_signal() || embed_target.lost) quit_requested = 1;
     return !quit_requested;
 }
@@ -157,7 +178,7 @@ static void saver_cursor_position(GLFWwindow *window, double x, double y) {
         sx = x + wx;
         sy = y + wy;
     }
-    if (saver_cursor_moved(&saver_cursor, sx, sy)) quit_requested = 1;
+    if (saver_cursor_moved(&saver_cursor, sx, sy)) move_seen = 1;
 }
 
 void install_saver_callbacks(GLFWwindow *window) {
@@ -165,9 +186,5 @@ void install_saver_callbacks(GLFWwindow *window) {
     glfwSetMouseButtonCallback(window, saver_mouse_button);
     glfwSetCursorPosCallback(window, saver_cursor_position);
     // The reference is where the pointer is now, whichever event comes first.
-    if (!saver_cursor.cursor_recorded) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(window, &x, &y);
-        saver_cursor_position(window, x, y);
-    }
+    if (!saver_cursor.cursor_recorded) take_cursor_reference(window);
 }

@@ -1,6 +1,8 @@
 // The screensaver's other monitors: while the scene runs full screen on one
 // monitor, every other monitor gets a plain black full-screen window of its
-// own, whose input ends the run as the scene window's does.
+// own, whose input ends the run as the scene window's does; and following
+// the monitors when they change while the saver runs (one switched off,
+// added, or given another mode).
 #pragma once
 
 struct GLFWwindow;
@@ -15,3 +17,16 @@ extern int         cover_window_count;
 // to `scene_window`. No window iconifies itself when another takes the focus.
 // The windows live until GLFW terminates.
 void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor);
+
+// After the windows are made: the monitors' layout they were placed for is
+// recorded, and GLFW's monitor changes are watched.
+void watch_screen_layout();
+
+// Once per frame of the full-screen saver. When the monitors have changed
+// since the windows were placed (GLFW reported a monitor come or go, the
+// screen's size is no longer the one recorded, checked once a second, or,
+// when `move_seen`, the pointer moved), the scene goes full screen on the
+// present primary monitor at its mode and every other monitor is covered
+// anew; returns true then. The layout is read (which allocates on X11) only
+// at such a moment.
+bool follow_screen_changes(GLFWwindow *scene_window, bool move_seen, double now);
