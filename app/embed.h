@@ -102,6 +102,13 @@ bool full_screen_needs_override_redirect();
 void prepare_full_screen_window(GLFWwindow *window);
 void leaving_full_screen(GLFWwindow *window);
 
+// The full-screen saver's scene window: on Windows, once another program's
+// window becomes active (WM_ACTIVATEAPP), `quit_requested` is set, as a
+// Windows screensaver ends when it loses the activation (the window would
+// otherwise stay behind the other one, never seeing the user's input). On
+// X11 nothing: input reaches the saver's windows under the pointer.
+void end_when_deactivated(GLFWwindow *window);
+
 // The size of the whole screen (on X11 the root window's; on Windows the
 // virtual screen spanning every monitor), asked without allocating; 0 x 0
 // when it cannot be read.

@@ -18,6 +18,7 @@
 #define GLFW_EXPOSE_NATIVE_WIN32
 #include <GLFW/glfw3native.h>
 
+#include "app/app_state.h"
 #include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
 
@@ -195,6 +196,22 @@ bool pointer_screen_position(GLFWwindow *, double *x, double *y) {
 }
 
 void keep_full_screen_window_on_monitor(GLFWwindow *, GLFWmonitor *) {}
+
+// GLFW owns the window's procedure; the saver's runs in front of it and
+// hands every message on.
+static WNDPROC glfw_window_procedure = nullptr;
+
+static LRESULT CALLBACK saver_window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_ACTIVATEAPP && w == FALSE) quit_requested = 1;
+    return CallWindowProcW(glfw_window_procedure, window, message, w, l);
+}
+
+void end_when_deactivated(GLFWwindow *window) {
+    HWND handle = glfwGetWin32Window(window);
+    if (!handle || glfw_window_procedure) return;
+    glfw_window_procedure = (WNDPROC)SetWindowLongPtrW(handle, GWLP_WNDPROC,
+                                                       (LONG_PTR)saver_window_procedure);
+}
 
 void screen_size(int *width, int *height) {
     *width = GetSystemMetrics(SM_CXVIRTUALSCREEN);

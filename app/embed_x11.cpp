@@ -300,6 +300,8 @@ void leaving_full_screen(GLFWwindow *window) {
     XFlush(dpy);
 }
 
+void end_when_deactivated(GLFWwindow *) {}
+
 void screen_size(int *width, int *height) {
     *width = *height = 0;
     Display *dpy = glfwGetX11Display();

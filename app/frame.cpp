@@ -98,6 +98,7 @@ int program_startup() {
         if (!embed_target.active) {
             glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
             install_saver_callbacks(app_window);
+            end_when_deactivated(app_window);
         }
     } else {
         glfwSetKeyCallback(app_window, on_key);

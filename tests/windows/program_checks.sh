@@ -5,8 +5,8 @@
 # Linux build's and the committed shape sheet, and the programs under Wine
 # driven with xdotool on the X server in DISPLAY: the screensaver full screen
 # with the scene drawn and ended by a key, a click or a 10-pixel move but not
-# a 3-pixel one, the configure box, /p ending at once without a window and
-# the preview drawn inside a host program's window and ending with it
+# a 3-pixel one, and by another window taking the focus, the configure box,
+# /p ending at once without a window and the preview drawn inside a host program's window and ending with it
 # (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
 # which the screensaver then shows, and the silent installer and its
 # uninstaller.
@@ -251,6 +251,29 @@ check_saver() {
     check "$what: the screensaver writes no settings file" test ! -e "$settings_file"
 }
 
+# check_saver_loses_focus PROGRAM: the screensaver (/s, full screen) while
+# another program's window makes itself active (tests/windows/focus_taker):
+# the screensaver ends at once with status 0 (waited for 20 s at most).
+check_saver_loses_focus() {
+    program=$1
+    rm -f "$settings_file"
+    start "$program" /s
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "$program /s: no window"
+        finish 1
+        return
+    fi
+    check "$program /s: the scene is drawn" wait_lit "$w"
+    stop="$work/stop-taker"
+    wine "$build/tests/windows/focus_taker.exe" "$(to_windows "$stop")" >"$work/taker.out" 2>&1 &
+    taker=$!
+    finish 20
+    touch "$stop"
+    wait "$taker" 2>/dev/null || true
+    check "$program /s: another window taking the focus ends it with status 0 ($status)" test "$status" = 0
+}
+
 # check_configure SWITCH: the configure box, a window titled Tessaviron that
 # stays until Enter, then status 0.
 check_configure() {
@@ -368,6 +391,7 @@ zip) check_zip ;;
 shapes) check_shapes "$@" ;;
 shape_sheet) check_shape_sheet "$@" ;;
 saver) check_saver "$@" ;;
+saver_loses_focus) check_saver_loses_focus "$@" ;;
 configure) check_configure "$@" ;;
 preview_without_window) check_preview_without_window ;;
 preview_in_host) check_preview_in_host ;;
