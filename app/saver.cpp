@@ -164,6 +164,8 @@ static void saver_key(GLFWwindow *, int, int, int, int) { quit_requested = 1; }
 
 static void saver_mouse_button(GLFWwindow *, int, int, int) { quit_requested = 1; }
 
+static void saver_scroll(GLFWwindow *, double, double) { quit_requested = 1; }
+
 // Positions are taken on the screen, so that the black windows on the other
 // monitors and the scene window share one reference. They are asked of the
 // window system rather than added up from the event's window-relative
@@ -184,6 +186,7 @@ static void saver_cursor_position(GLFWwindow *window, double x, double y) {
 void install_saver_callbacks(GLFWwindow *window) {
     glfwSetKeyCallback(window, saver_key);
     glfwSetMouseButtonCallback(window, saver_mouse_button);
+    glfwSetScrollCallback(window, saver_scroll);
     glfwSetCursorPosCallback(window, saver_cursor_position);
     // The reference is where the pointer is now, whichever event comes first.
     if (!saver_cursor.cursor_recorded) take_cursor_reference(window);

@@ -1,7 +1,7 @@
 // The screensaver: its command line (the one-letter switch, and the options
 // by which a screensaver daemon hands over a window to draw into), its input,
-// where any key, click or real mouse movement ends the run, and the check
-// each frame of what else ends it.
+// where any key, click, wheel turn or real mouse movement ends the run, and
+// the check each frame of what else ends it.
 #pragma once
 
 struct GLFWwindow;
@@ -56,8 +56,9 @@ extern saver_cursor_record saver_cursor;
 // more than 6 pixels from it on either axis. Returns true when that happens.
 bool saver_cursor_moved(saver_cursor_record *c, double x, double y);
 
-// Installs the three input callbacks on a window of the saver; the first call
-// takes the pointer's present position as the movement reference.
+// Installs the input callbacks (key, mouse button, wheel, pointer position)
+// on a window of the saver; the first call takes the pointer's present
+// position as the movement reference.
 void install_saver_callbacks(GLFWwindow *window);
 
 // The title and text of the configure box; the text names the settings file

@@ -1,6 +1,7 @@
 // The real screensaver under X: covering the screen, ending on a key, a
-// click or a mouse move (not on a few pixels of jitter) without touching the
-// settings file, the preview with no window, and the configure box.
+// click, a turn of the wheel or a mouse move (not on a few pixels of jitter)
+// without touching the settings file, the preview with no window, and the
+// configure box.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,11 +58,20 @@ TEST_F(saver_run, covers_the_screen_and_ends_on_a_key_leaving_the_file_alone) {
     EXPECT_EQ(read_file(settings_file()), text) << "the saver never writes the settings";
 }
 
-TEST_F(saver_run, ends_on_a_click_and_creates_no_settings_file) {
-    child_process p = start({});
-    ASSERT_NE(find_program_window(&p, 60), 0u) << no_window_note(p);
-    EXPECT_EQ(end_with(&p, [] { run_capture("xdotool click 1"); }), 0);
-    EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+TEST_F(saver_run, ends_on_a_click_or_a_wheel_turn_and_creates_no_settings_file) {
+    struct button_case { const char *what, *command; };
+    const button_case buttons[] = {
+        {"a click",                  "xdotool click 1"},
+        {"the wheel turned up",      "xdotool click 4"},
+        {"the wheel turned down",    "xdotool click 5"},
+    };
+    for (const button_case &b : buttons) {
+        SCOPED_TRACE(b.what);
+        child_process p = start({});
+        ASSERT_NE(find_program_window(&p, 60), 0u) << no_window_note(p);
+        EXPECT_EQ(end_with(&p, [&] { run_capture(b.command); }), 0);
+        EXPECT_NE(access(settings_file().c_str(), F_OK), 0);
+    }
 }
 
 TEST_F(saver_run, ends_on_a_mouse_move_of_ten_pixels) {

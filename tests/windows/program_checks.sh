@@ -4,9 +4,10 @@
 # imported, the version records, the .scr, the zip), the shapes against the
 # Linux build's and the committed shape sheet, and the programs under Wine
 # driven with xdotool on the X server in DISPLAY: the screensaver full screen
-# with the scene drawn and ended by a key, a click or a 10-pixel move but not
-# a 3-pixel one, and by another window taking the focus, the configure box,
-# /p ending at once without a window and the preview drawn inside a host program's window and ending with it
+# with the scene drawn and ended by a key, a click, the wheel or a 10-pixel
+# move but not a 3-pixel one, and by another window taking the focus, the
+# configure box, /p ending at once without a window and the preview drawn
+# inside a host program's window and ending with it
 # (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
 # which the screensaver then shows, and the silent installer and its
 # uninstaller.
@@ -118,6 +119,7 @@ until_ended() {
 xdo() { timeout 10 xdotool "$@"; }
 press_key() { xdo windowfocus --sync "$w" key x; }
 click() { xdotool mousemove 640 512 click 1; }
+turn_wheel() { xdotool click 4; }
 move_ten() { xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0; }
 
 # imports PROGRAM: only DLLs that come with Windows, no MinGW runtime or
@@ -207,8 +209,9 @@ check_shape_sheet() {
 
 # check_saver PROGRAM ENDING: the screensaver (tessaviron_saver.exe or
 # tessaviron.scr) at the default settings, ended by a key (/s: full screen,
-# blue), a click (/S) or a move (no argument runs like /s; a 3-pixel move
-# does not end it, a 10-pixel one does); it writes no settings file.
+# blue), a click (/S), a turn of the wheel (/s) or a move (no argument runs
+# like /s; a 3-pixel move does not end it, a 10-pixel one does); it writes
+# no settings file.
 check_saver() {
     program=$1
     ending=$2
@@ -218,6 +221,7 @@ check_saver() {
     key) start "$program" /s ;;
     click) start "$program" /S ;;
     move) start "$program" ;;
+    wheel) start "$program" /s ;;
     esac
     what="$program ${ending}"
     w=$(window_named Tessaviron)
@@ -235,6 +239,7 @@ check_saver() {
     case $ending in
     key) until_ended press_key ;;
     click) until_ended click ;;
+    wheel) until_ended turn_wheel ;;
     move)
         xdotool mousemove_relative 3 0 sleep 0.1 mousemove_relative -- -3 3 sleep 0.1 \
             mousemove_relative -- -3 -3
