@@ -75,6 +75,15 @@ void clear_stale_window_manager_check();
 // with nothing saved. (Windows has no display connection to lose.)
 void watch_x_connection(void (*on_lost)());
 
+// Once per frame, and before the end: X errors no longer end the process
+// (Xlib's default handler, which GLFW puts back after many of its calls,
+// ends it with status 1 at the first request on a window that another
+// client destroyed). Returns false once the program's own window has been
+// destroyed that way (asked of the server only after a window error); the
+// run then ends as if the window were closed, the app saving its settings.
+// Always true on Windows, where no other program can destroy the window.
+bool program_window_alive(GLFWwindow *window);
+
 // The pointer's position on the screen (root window coordinates on X11),
 // asked of the window system directly; false when it cannot be read. Unlike
 // a window-relative position plus the window's position, it does not jump

@@ -183,6 +183,9 @@ void follow_embedding_parent() {
 
 void watch_x_connection(void (*)()) {}
 
+// Only the program itself can destroy its window here.
+bool program_window_alive(GLFWwindow *) { return true; }
+
 // GLFW's windows leave the background to GL (they erase nothing), so the one
 // black frame the caller draws stays.
 void paint_window_black(GLFWwindow *) {}

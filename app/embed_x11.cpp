@@ -16,12 +16,16 @@
 
 embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 
+// A window error seen since the program's window was last checked.
+static int window_error_seen = 0;
+
 // Errors on the given window or on ours mean it has gone away; every other
 // error is ignored rather than ending the process as Xlib's default does.
 static int on_x_error(Display *, XErrorEvent *e) {
     bool window_error = e->error_code == BadWindow || e->error_code == BadDrawable;
     if (window_error && (e->resourceid == embed_target.parent || e->resourceid == embed_target.child))
         embed_target.lost = 1;
+    if (window_error) window_error_seen = 1;
     return 0;
 }
 
@@ -59,6 +63,17 @@ static bool window_exists(Display *dpy, Window w) {
     XSync(dpy, False);
     XSetErrorHandler(previous);
     return found && !check_failed;
+}
+
+bool program_window_alive(GLFWwindow *window) {
+    Display *dpy = glfwGetX11Display();
+    if (!dpy || !window) return true;
+    XSetErrorHandler(on_x_error);
+    if (!window_error_seen) return true;
+    window_error_seen = 0;
+    bool alive = window_exists(dpy, glfwGetX11Window(window));
+    XSetErrorHandler(on_x_error);
+    return alive;
 }
 
 void clear_stale_window_manager_check() {

@@ -33,6 +33,15 @@ bool use_settings_file = true;
 long startup_seed = -1;
 bool tune_allocator = true;
 
+// Set once another client has destroyed the program's window (seen after a
+// request on it failed): nothing more is drawn, and the run ends.
+static bool window_destroyed = false;
+
+static bool window_gone() {
+    if (!window_destroyed && !program_window_alive(app_window)) window_destroyed = true;
+    return window_destroyed;
+}
+
 static GLFWwindow *create_window() {
     // A full-screen window stays shown when another window takes the focus
     // (GLFW would iconify it, and window managers such as fluxbox and
@@ -178,6 +187,8 @@ void draw_frame(double now) {
         h = embed_target.height;
     } else {
         glfwGetFramebufferSize(app_window, &w, &h);
+        // Asked of a window another client destroyed, the size is garbage.
+        if (window_gone()) return;
     }
     if (h < 1) h = 1;
     glViewport(0, 0, w, h);
@@ -239,13 +250,14 @@ void run_frame(double now) {
     if (saver_mode && !saver_frame_check()) return;
     if (wait_while_iconified(app_window)) return;
     draw_frame(now);
+    if (window_destroyed) return;
     if (!(embed_target.active && present_embedded_frame())) glfwSwapBuffers(app_window);
     pace_frame(app_window);
     glfwPollEvents();
 }
 
 bool program_running() {
-    if (glfwWindowShouldClose(app_window) || termination_signal()) return false;
+    if (window_gone() || glfwWindowShouldClose(app_window) || termination_signal()) return false;
     return !(saver_mode && quit_requested);
 }
 
@@ -255,9 +267,13 @@ void save_settings_at_exit() {
 
 void program_shutdown() {
     save_settings_at_exit();
-    glfwDestroyWindow(app_window);
+    // A window destroyed by another client is left to the process's end:
+    // GLFW's clean-up would make requests on it.
+    if (!window_destroyed) {
+        glfwDestroyWindow(app_window);
+        glfwTerminate();
+    }
     app_window = nullptr;
-    glfwTerminate();
 }
 
 int run_program() {

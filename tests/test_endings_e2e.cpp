@@ -1,6 +1,6 @@
 // However a session of the app ends (Esc, the close button, SIGTERM from a
 // logout, SIGHUP from a closed terminal, Ctrl-C's SIGINT, the X server going
-// away), what the user set with the keys is in the settings file afterwards
+// away, the window destroyed by another program), what the user set with the keys is in the settings file afterwards
 // and the app exits with status 0. Each case runs on its own X server: the
 // key presses need the focus, and one case ends the server.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-enum ending { BY_ESCAPE, BY_CLOSE_BUTTON, BY_SIGNAL, BY_LOST_SERVER };
+enum ending { BY_ESCAPE, BY_CLOSE_BUTTON, BY_SIGNAL, BY_LOST_SERVER, BY_DESTROYED_WINDOW };
 
 struct ending_case {
     const char *what;
@@ -31,6 +31,7 @@ const ending_case ENDINGS[] = {
     {"SIGHUP",           BY_SIGNAL,       SIGHUP},
     {"SIGINT",           BY_SIGNAL,       SIGINT},
     {"X server killed",  BY_LOST_SERVER,  0},
+    {"window destroyed", BY_DESTROYED_WINDOW, 0},
 };
 
 void PrintTo(const ending_case &c, std::ostream *os) { *os << c.what; }
@@ -60,6 +61,10 @@ TEST_P(app_endings, keep_what_the_keys_set) {
         break;
     case BY_LOST_SERVER:
         kill(display.server.pid, SIGTERM);
+        break;
+    case BY_DESTROYED_WINDOW:
+        // XDestroyWindow from another client, as xdotool's windowclose does.
+        run_capture("xdotool windowclose " + std::to_string(w));
         break;
     }
     EXPECT_EQ(wait_for_exit(&app, 60), 0) << c.what << "; stderr: " << read_file(app.err_path);
