@@ -28,8 +28,16 @@ std::string environment_text(const char *name);
 
 // The local time now, with the reentrant call (plain localtime re-reads the
 // time-zone setting on every call, which allocates, and the clocks read it
-// every frame). False when the clock cannot be read.
+// every frame), in the system's time zone as it is at most a minute ago
+// (follow_time_zone). False when the clock cannot be read.
 bool local_time_now(std::tm *out);
+
+// Takes in a change of the system's time zone, looked for at most once a
+// minute of `now` (the reentrant call never looks again by itself): on POSIX
+// when /etc/localtime is no longer the file read before (replaced, relinked
+// or rewritten), the zone is read anew, which is the only moment this
+// allocates; on Windows the C library's zone is set again from the system's.
+void follow_time_zone(std::time_t now);
 
 // The id of this process.
 unsigned long long process_id();

@@ -76,8 +76,38 @@ std::string environment_text(const char *name) {
     return value ? value : "";
 }
 
+// What /etc/localtime was when the zone was last read, and the minute of
+// the last look.
+struct zone_file_stamp {
+    int    known;   // 0 before the first look, -1 when there was no file
+    dev_t  device;
+    ino_t  inode;
+    time_t modified;
+    time_t changed;
+    off_t  size;
+};
+
+static zone_file_stamp zone_stamp = {0, 0, 0, 0, 0, 0};
+static long long       zone_minute = 0;
+
+void follow_time_zone(std::time_t now) {
+    long long minute = (long long)now / 60;
+    if (zone_stamp.known != 0 && minute == zone_minute) return;
+    zone_minute = minute;
+    struct stat s;
+    zone_file_stamp seen = {-1, 0, 0, 0, 0, 0};
+    if (stat("/etc/localtime", &s) == 0)
+        seen = {1, s.st_dev, s.st_ino, s.st_mtime, s.st_ctime, s.st_size};
+    bool same = seen.known == zone_stamp.known && seen.device == zone_stamp.device &&
+                seen.inode == zone_stamp.inode && seen.modified == zone_stamp.modified &&
+                seen.changed == zone_stamp.changed && seen.size == zone_stamp.size;
+    zone_stamp = seen;
+    if (!same) tzset();
+}
+
 bool local_time_now(std::tm *out) {
     std::time_t now = std::time(nullptr);
+    follow_time_zone(now);
     return localtime_r(&now, out) != nullptr;
 }
 

@@ -47,8 +47,18 @@ std::string environment_text(const char *name) {
     return utf8(value.c_str());
 }
 
+static long long zone_minute = -1;
+
+void follow_time_zone(std::time_t now) {
+    long long minute = (long long)now / 60;
+    if (minute == zone_minute) return;
+    zone_minute = minute;
+    _tzset();
+}
+
 bool local_time_now(std::tm *out) {
     std::time_t now = std::time(nullptr);
+    follow_time_zone(now);
     return localtime_s(out, &now) == 0;
 }
 
