@@ -46,8 +46,9 @@ GLFWwindow *create_embedded_window(const char *title);
 
 // Once the window's context is current and the GL entry points are looked
 // up. On Windows the frame is drawn into an offscreen framebuffer of the
-// given window's size (bound, and named in frame_framebuffer) and copied into
-// that window, because a window of another process is not always shown
+// given window's size, at most the primary monitor's (bound, and named in
+// frame_framebuffer), and copied into that window, stretched where it was
+// capped, because a window of another process is not always shown
 // inside it (Wine never shows it); where no complete framebuffer can be made,
 // the program's window becomes a child of the given one instead, as on X11,
 // where there is nothing left to do.
@@ -61,6 +62,11 @@ bool present_embedded_frame();
 // offscreen framebuffer) when the given one changed size, and marks the
 // target lost when it has gone away.
 void follow_embedding_parent();
+
+// Whether the given window can be seen at all: on Windows false while it
+// (or the window it belongs to) is hidden or minimised, when nothing is
+// drawn; always true on X11.
+bool embedding_parent_shown();
 
 // Before glfwInit: a window manager that has ended (killed, or crashed)
 // leaves the root window's _NET_SUPPORTING_WM_CHECK naming a window that no

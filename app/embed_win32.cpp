@@ -37,6 +37,19 @@ struct offscreen_frame_record {
 
 static offscreen_frame_record offscreen = {};
 
+// The given window's client size; the scene is drawn at most at the primary
+// monitor's size (embed_target's width and height) and stretched to it.
+static int given_width = 0, given_height = 0;
+
+// The drawing size for the given window's: no larger than the primary
+// monitor on either axis, so that a huge window costs no more than a
+// full-screen frame.
+static void cap_drawing_size() {
+    int most_w = GetSystemMetrics(SM_CXSCREEN), most_h = GetSystemMetrics(SM_CYSCREEN);
+    embed_target.width = most_w > 0 && given_width > most_w ? most_w : given_width;
+    embed_target.height = most_h > 0 && given_height > most_h ? most_h : given_height;
+}
+
 static HWND handle(unsigned long id) { return (HWND)(ULONG_PTR)id; }
 
 // The size of the given window's client area, at least 1 x 1.
@@ -58,7 +71,10 @@ bool prepare_embedding(int on_root, unsigned long window_id) {
 GLFWwindow *create_embedded_window(const char *title) {
     HWND parent = handle(embed_target.parent);
     if (!IsWindow(parent)) return nullptr;
-    client_size(parent, &embed_target.width, &embed_target.height);
+    client_size(parent, &given_width, &given_height);
+    // The program's window lends its context (and is made as large as the
+    // given one only if it has to show the scene itself).
+    cap_drawing_size();
 
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     glfwWindowHint(GLFW_DECORATED, GLFW_FALSE);
@@ -81,7 +97,9 @@ static void become_child_window() {
     LONG_PTR ex_style = GetWindowLongPtrW(child, GWL_EXSTYLE);
     SetWindowLongPtrW(child, GWL_EXSTYLE, ex_style & ~(LONG_PTR)WS_EX_APPWINDOW);
     SetParent(child, handle(embed_target.parent));
-    SetWindowPos(child, HWND_TOP, 0, 0, embed_target.width, embed_target.height,
+    embed_target.width = given_width;
+    embed_target.height = given_height;
+    SetWindowPos(child, HWND_TOP, 0, 0, given_width, given_height,
                  SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     EnableWindow(child, FALSE);
 }
@@ -90,6 +108,7 @@ static void become_child_window() {
 // pixel copy and its DIB header. False when the framebuffer is not complete
 // at that size or the pixels cannot be had.
 static bool size_offscreen_frame() {
+    cap_drawing_size();
     const int w = embed_target.width, h = embed_target.height;
     std::free(offscreen.pixels);
     offscreen.pixels = (unsigned char *)std::malloc((size_t)w * h * 4);
@@ -154,8 +173,14 @@ bool present_embedded_frame() {
     HWND parent = handle(embed_target.parent);
     HDC dc = GetDC(parent);
     if (dc) {
-        SetDIBitsToDevice(dc, 0, 0, offscreen.width, offscreen.height, 0, 0, 0, offscreen.height,
-                          offscreen.pixels, &offscreen.info, DIB_RGB_COLORS);
+        if (offscreen.width == given_width && offscreen.height == given_height) {
+            SetDIBitsToDevice(dc, 0, 0, offscreen.width, offscreen.height, 0, 0, 0, offscreen.height,
+                              offscreen.pixels, &offscreen.info, DIB_RGB_COLORS);
+        } else {
+            SetStretchBltMode(dc, HALFTONE);
+            StretchDIBits(dc, 0, 0, given_width, given_height, 0, 0, offscreen.width, offscreen.height,
+                          offscreen.pixels, &offscreen.info, DIB_RGB_COLORS, SRCCOPY);
+        }
         ReleaseDC(parent, dc);
     }
     return true;
@@ -170,7 +195,9 @@ void follow_embedding_parent() {
     }
     int width = 0, height = 0;
     client_size(parent, &width, &height);
-    if (width == embed_target.width && height == embed_target.height) return;
+    if (width == given_width && height == given_height) return;
+    given_width = width;
+    given_height = height;
     embed_target.width = width;
     embed_target.height = height;
     if (offscreen.framebuffer) {
@@ -179,6 +206,12 @@ void follow_embedding_parent() {
     }
     SetWindowPos(handle(embed_target.child), nullptr, 0, 0, width, height,
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+}
+
+bool embedding_parent_shown() {
+    HWND parent = handle(embed_target.parent);
+    HWND top = GetAncestor(parent, GA_ROOTOWNER);
+    return IsWindowVisible(parent) && !IsIconic(parent) && !(top && IsIconic(top));
 }
 
 void watch_x_connection(void (*)()) {}

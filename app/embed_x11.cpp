@@ -179,6 +179,9 @@ void follow_embedding_parent() {
     }
 }
 
+// The daemon's window shows or hides the scene with itself; drawing goes on.
+bool embedding_parent_shown() { return true; }
+
 bool pointer_screen_position(GLFWwindow *window, double *x, double *y) {
     Display *dpy = glfwGetX11Display();
     if (!dpy) return false;

@@ -140,8 +140,14 @@ static void take_cursor_reference(GLFWwindow *window) {
 }
 
 bool saver_frame_check() {
-    if (embed_target.active) follow_embedding_parent();
-    else if (app_window) {
+    if (embed_target.active) {
+        follow_embedding_parent();
+        if (!embed_target.lost && !termination_signal() && !embedding_parent_shown()) {
+            // Nothing to draw for: the events are waited for a while instead.
+            glfwWaitEventsTimeout(0.25);
+            return false;
+        }
+    } else if (app_window) {
         if (follow_screen_changes(app_window, move_seen, glfwGetTime())) take_cursor_reference(app_window);
         else if (move_seen) quit_requested = 1;
         move_seen = 0;

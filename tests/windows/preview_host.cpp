@@ -10,18 +10,39 @@
 //   window N
 //   host X Y W H        (the whole window)
 //   preview X Y W H     (the monitor's client area)
-// Usage: preview_host SAVER STOP [colon]
+// With "huge" the monitor is 6000 x 4500, far larger than any screen. With
+// "measure", once the file STOP.measure exists, two seconds with the monitor
+// shown, then it is hidden, and two seconds more after a second to settle
+// (Wine does not count the GL driver's threads in GetProcessTimes, so the
+// caller takes the CPU time from the system at each line), and then the
+// screensaver's memory, and the monitor is shown again:
+//   shown / hiding / hidden / memory MB
+// Usage: preview_host SAVER STOP [colon] [huge] [measure]
 // Exit status: the screensaver's, or 3 when it was still running 30 s after
 // the window went, 4 when it ended before the window went.
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 static LRESULT CALLBACK host_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     return DefWindowProcA(window, message, w, l);
 }
 
 static bool exists(const char *path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+static void say(const char *line) {
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+static bool has_option(int argc, char **argv, const char *name) {
+    for (int i = 3; i < argc; i++)
+        if (std::strcmp(argv[i], name) == 0) return true;
+    return false;
+}
 
 // A window class of a solid background colour.
 static const char *register_class(const char *name, COLORREF colour) {
@@ -36,7 +57,7 @@ static const char *register_class(const char *name, COLORREF colour) {
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: preview_host SAVER STOP [colon]\n");
+        std::fprintf(stderr, "usage: preview_host SAVER STOP [colon] [huge] [measure]\n");
         return 2;
     }
     HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -46,16 +67,18 @@ int main(int argc, char **argv) {
                               "Tessaviron preview host", WS_POPUP | WS_VISIBLE, 40, 40, 320, 240,
                               nullptr, nullptr, instance, nullptr);
     if (!host) return 2;
+    bool huge = has_option(argc, argv, "huge");
     HWND monitor = CreateWindowA(register_class("tessaviron_preview_monitor", RGB(255, 0, 255)),
-                                 "", WS_POPUP | WS_VISIBLE, 124, 104, 152, 112, host, nullptr,
-                                 instance, nullptr);
+                                 "", WS_POPUP | WS_VISIBLE, 124, 104, huge ? 6000 : 152,
+                                 huge ? 4500 : 112, host, nullptr, instance, nullptr);
     if (!monitor) return 2;
     UpdateWindow(host);
     UpdateWindow(monitor);
 
     char command[1024];
     unsigned long long number = (unsigned long long)(ULONG_PTR)monitor;
-    std::snprintf(command, sizeof command, argc > 3 ? "\"%s\" /p:%llu" : "\"%s\" /p %llu", argv[1],
+    std::snprintf(command, sizeof command,
+                  has_option(argc, argv, "colon") ? "\"%s\" /p:%llu" : "\"%s\" /p %llu", argv[1],
                   number);
     STARTUPINFOA si = {};
     si.cb = sizeof si;
@@ -74,9 +97,38 @@ int main(int argc, char **argv) {
     std::printf("preview %ld %ld %ld %ld\n", corner.x, corner.y, m.right, m.bottom);
     std::fflush(stdout);
 
+    // The measurement: its steps and when each began (GetTickCount64).
+    const std::string measure_file = std::string(argv[2]) + ".measure";
+    enum { WAITING, SHOWN, SETTLING, HIDDEN, DONE } step =
+        has_option(argc, argv, "measure") ? WAITING : DONE;
+    unsigned long long step_start = 0;
+
     int status = 4;
     bool window_gone = false;
     for (;;) {
+        unsigned long long now = GetTickCount64();
+        if (step == WAITING && exists(measure_file.c_str())) {
+            say("shown");
+            step = SHOWN;
+            step_start = now;
+        } else if (step == SHOWN && now - step_start >= 2000) {
+            say("hiding");
+            ShowWindow(monitor, SW_HIDE);
+            step = SETTLING;
+            step_start = now;
+        } else if (step == SETTLING && now - step_start >= 1000) {
+            say("hidden");
+            step = HIDDEN;
+            step_start = now;
+        } else if (step == HIDDEN && now - step_start >= 2000) {
+            PROCESS_MEMORY_COUNTERS memory = {};
+            memory.cb = sizeof memory;
+            GetProcessMemoryInfo(pi.hProcess, &memory, sizeof memory);
+            ShowWindow(monitor, SW_SHOWNOACTIVATE);
+            std::printf("memory %.0f\n", memory.PagefileUsage / 1048576.0);
+            std::fflush(stdout);
+            step = DONE;
+        }
         MSG msg;
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);

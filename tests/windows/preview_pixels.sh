@@ -5,7 +5,10 @@
 # "/p:HWND"). On the X screen the monitor's area fills with the scene (lit
 # pixels, blue at the default hue, none of the monitor's own magenta left)
 # while the rest of the host window keeps its green, every pixel of it; when
-# the host destroys its window, the screensaver ends with status 0. Prints
+# the host destroys its window, the screensaver ends with status 0. With the
+# monitor hidden for a while the screensaver draws nothing (its CPU time,
+# against the same time shown, as the host measures it), and a monitor far
+# larger than the screen costs it no more memory than a small one. Prints
 # one "ok"/"FAIL" line per check; the status is 1 when a check failed.
 # Usage: tests/windows/preview_pixels.sh BUILD-FOLDER
 # (on the X server in DISPLAY, with no settings file in the Wine profile;
@@ -68,15 +71,48 @@ wait_scene() {
 
 to_windows() { winepath -w "$1" 2>/dev/null; }
 saver=$(to_windows "$build/tessaviron_saver.exe")
-for form in space colon; do
+# The saver's CPU time so far in clock ticks, from the system (Wine's
+# GetProcessTimes leaves out the GL driver's threads): its process is the
+# one of this Wine prefix whose program is tessaviron_saver.exe.
+saver_ticks() {
+    for proc in /proc/[0-9]*; do
+        tr '\0' '\n' <"$proc/cmdline" 2>/dev/null | head -n 1 | grep -q 'tessaviron_saver\.exe$' || continue
+        tr '\0' '\n' <"$proc/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" || continue
+        sed 's/.*) //' "$proc/stat" | awk '{ print $12 + $13 }'
+        return
+    done
+    echo 0
+}
+# line_then_ticks LINE: waits (while the host runs, 30 s at most) for the
+# host's line, then prints the saver's ticks.
+line_then_ticks() {
+    i=0
+    while running && [ $i -lt 300 ] && ! tr -d '\r' <"$out" | grep -q "^$1"; do sleep 0.05; i=$((i + 1)); done
+    saver_ticks
+}
+# measure: $shown and $hidden, the saver's ticks over the host's two
+# two-second spans, and $memory, its memory in MB.
+measure() {
+    touch "$stop.measure"
+    t0=$(line_then_ticks shown)
+    t1=$(line_then_ticks hiding)
+    t2=$(line_then_ticks hidden)
+    t3=$(line_then_ticks memory)
+    shown=$((t1 - t0)) hidden=$((t3 - t2))
+    memory=$(tr -d '\r' <"$out" | sed -n 's/^memory //p')
+}
+shown_memory=""
+for form in space colon hidden huge; do
     case $form in
-    space) spelling="/p HWND" colon="" ;;
-    colon) spelling="/p:HWND" colon=colon ;;
+    space) spelling="/p HWND" options="" ;;
+    colon) spelling="/p:HWND" options=colon ;;
+    hidden) spelling="/p HWND, the monitor hidden a while" options=measure ;;
+    huge) spelling="/p HWND, a 6000x4500 monitor" options="huge measure" ;;
     esac
     stop="$work/stop-$form"
     out="$work/host-$form.out"
     : >"$out"
-    wine "$build/tests/windows/preview_host.exe" "$saver" "$(to_windows "$stop")" $colon >"$out" 2>&1 &
+    wine "$build/tests/windows/preview_host.exe" "$saver" "$(to_windows "$stop")" $options >"$out" 2>&1 &
     host=$!
     i=0
     while running && [ $i -lt 300 ] && ! grep -q '^preview' "$out"; do sleep 0.1; i=$((i + 1)); done
@@ -88,8 +124,27 @@ for form in space colon; do
     if [ "$pw" -gt 0 ] && wait_scene; then scene=yes; else scene=no; fi
     result "$spelling: the scene fills the ${pw}x${ph} monitor ($lit lit pixels, $magenta of its own colour left)" \
         test $scene = yes
-    result "$spelling: blue at the default hue ($hue)" test "$hue" = blue
-    result "$spelling: nothing drawn outside the monitor ($outside pixels)" test "$outside" = 0
+    case $form in
+    space | colon)
+        result "$spelling: blue at the default hue ($hue)" test "$hue" = blue
+        result "$spelling: nothing drawn outside the monitor ($outside pixels)" test "$outside" = 0
+        ;;
+    hidden)
+        # CPU time over two seconds each, in one run: drawing stops while the
+        # monitor cannot be seen.
+        measure
+        shown_memory=$memory
+        result "$spelling: no drawing while hidden ($hidden ticks of CPU against $shown shown)" \
+            test "$((hidden * 4))" -lt "$shown"
+        ;;
+    huge)
+        # The frame is drawn at most at the screen's size and stretched: the
+        # memory stays near the small monitor's run (uncapped, 1.3 GB).
+        measure
+        result "$spelling: memory ${memory:-?} MB, ${shown_memory:-?} MB for the small monitor" \
+            test "${memory:-99999}" -lt "$(( ${shown_memory:-0} + 200 ))"
+        ;;
+    esac
     touch "$stop"
     i=0
     while running && [ $i -lt 400 ]; do sleep 0.1; i=$((i + 1)); done
