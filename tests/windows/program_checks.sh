@@ -351,7 +351,8 @@ check_app_settings() {
     rm -f "$settings_file"
 }
 
-# The installer, silent, and its uninstaller.
+# The installer, silent, installing again into another folder and once more
+# into the remembered one, and its uninstaller.
 check_installer() {
     installer=$(ls "$build"/tessaviron-*-windows-x64-setup.exe)
     program_files="$WINEPREFIX/drive_c/Program Files/Tessaviron"
@@ -385,7 +386,20 @@ check_installer() {
     fi
     check "it installs the app, its README, the .scr in System32 and a Start-menu entry" installed
     check "it registers its uninstaller" registered
-    timeout 120 wine "$program_files/uninstall.exe" /S >"$work/uninstaller.out" 2>&1 || true
+    # Into another folder (/D= takes the rest of the command line, spaces
+    # and all): the copy in the first folder goes; then once more without a
+    # folder: the installer offers the one it installed into last.
+    other="$WINEPREFIX/drive_c/Program Files/My Tess dir"
+    timeout 120 wine "$installer" /S '/D=C:\Program' 'Files\My' 'Tess' 'dir' >>"$work/installer.out" 2>&1 || true
+    check "installing into another folder installs there" test -f "$other/tessaviron.exe"
+    check "and removes the copy in the first folder" test ! -e "$program_files"
+    timeout 120 wine "$installer" /S >>"$work/installer.out" 2>&1 || true
+    check "installing again without a folder keeps the last one" \
+        sh -c "test -f '$other/uninstall.exe' && test ! -e '$program_files'"
+    check "the uninstall entry names the folder" \
+        sh -c "wine reg query '$uninstall_key' /v InstallLocation 2>/dev/null | grep -q 'My Tess dir'"
+    timeout 120 wine "$other/uninstall.exe" /S >"$work/uninstaller.out" 2>&1 || true
+    program_files=$other
     check "the uninstaller removes all of it" gone
 }
 
