@@ -5,8 +5,10 @@
 // running with no input while the manager moves it into place, and ended
 // with status 0 by a 10-pixel move or a key; the app's F11 full screen shown
 // and covering the monitor, and Esc still ending it. And once a manager has
-// been killed, both programs still start. A manager that is not installed is
-// skipped with a message.
+// been killed, both programs still start. And the app's desktop entry names
+// its window's class (StartupWMClass), by which docks and task bars tie the
+// window to the launcher. A manager that is not installed is skipped with a
+// message.
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -265,6 +267,26 @@ TEST_F(killed_manager, a_window_manager_that_was_killed_stops_neither_program) {
     ASSERT_NE(find_program_window(&app, 60), 0u) << no_window_note(app);
     int status = end_with(&app, [] { run_capture("xdotool keydown Shift_L; xdotool keyup Shift_L"); });
     EXPECT_EQ(status, 0) << exit_note(app);
+}
+
+struct app_window_class : private_display_fixture {};
+
+TEST_F(app_window_class, the_desktop_entry_names_the_class_of_the_apps_window) {
+    std::string entry = read_file(TESSAVIRON_SOURCE_DIR "/data/org.tessaviron.Tessaviron.desktop");
+    std::string::size_type at = entry.find("\nStartupWMClass=");
+    ASSERT_NE(at, std::string::npos) << "no StartupWMClass in the desktop entry";
+    at += std::string("\nStartupWMClass=").size();
+    std::string named = entry.substr(at, entry.find('\n', at) - at);
+    app = start_program(TESSAVIRON_PATH, {}, {"HOME=" + home, "USERPROFILE="}, home);
+    unsigned long w = find_program_window(&app, 60);
+    ASSERT_NE(w, 0u) << no_window_note(app);
+    // WM_CLASS(STRING) = "instance", "class"
+    std::string wm_class = run_capture("xprop -id " + std::to_string(w) + " WM_CLASS");
+    std::string::size_type last = wm_class.rfind('"');
+    std::string::size_type first = last == std::string::npos ? last : wm_class.rfind('"', last - 1);
+    ASSERT_NE(first, std::string::npos) << wm_class;
+    EXPECT_EQ(wm_class.substr(first + 1, last - first - 1), named) << wm_class;
+    EXPECT_EQ(close_with_keys(&app, w, {"Escape"}, 60), 0) << exit_note(app);
 }
 
 }  // namespace
