@@ -22,9 +22,9 @@ static constexpr key_row KEY_ROWS[] = {
     {"Z",      {{GLFW_KEY_Z, "z"}},                                                STEP_SETTING,      &S::render_dist, nullptr,          nullptr,       -1, nullptr,      nullptr,    nullptr},
     {"+",      {{GLFW_KEY_EQUAL, "equal"}, {GLFW_KEY_KP_ADD, "KP_Add"}},           STEP_DENSITY,      nullptr,        &S::density,       nullptr,       +1, "DENSITY",    "+/-",      "density up / down (the keypad's + and - too)"},
     {"-",      {{GLFW_KEY_MINUS, "minus"}, {GLFW_KEY_KP_SUBTRACT, "KP_Subtract"}}, STEP_DENSITY,      nullptr,        &S::density,       nullptr,       -1, nullptr,      nullptr,    nullptr},
-    {"U",      {{GLFW_KEY_U, "u"}},                                                STEP_SIZE_MIN,     &S::size_min,   nullptr,           nullptr,       +1, "SIZE MIN",   "U/J",      "smallest size up / down"},
+    {"U",      {{GLFW_KEY_U, "u"}},                                                STEP_SIZE_MIN,     &S::size_min,   nullptr,           nullptr,       +1, "SIZE MIN",   "U/J",      "smallest body size up / down"},
     {"J",      {{GLFW_KEY_J, "j"}},                                                STEP_SIZE_MIN,     &S::size_min,   nullptr,           nullptr,       -1, nullptr,      nullptr,    nullptr},
-    {"I",      {{GLFW_KEY_I, "i"}},                                                STEP_SIZE_MAX,     &S::size_max,   nullptr,           nullptr,       +1, "SIZE MAX",   "I/K",      "largest size up / down"},
+    {"I",      {{GLFW_KEY_I, "i"}},                                                STEP_SIZE_MAX,     &S::size_max,   nullptr,           nullptr,       +1, "SIZE MAX",   "I/K",      "largest body size up / down"},
     {"K",      {{GLFW_KEY_K, "k"}},                                                STEP_SIZE_MAX,     &S::size_max,   nullptr,           nullptr,       -1, nullptr,      nullptr,    nullptr},
     {"]",      {{GLFW_KEY_RIGHT_BRACKET, "bracketright"}},                         STEP_HUE,          &S::hue,        nullptr,           nullptr,       +1, "HUE",        "[ / ]",    "hue up / down"},
     {"[",      {{GLFW_KEY_LEFT_BRACKET, "bracketleft"}},                           STEP_HUE,          &S::hue,        nullptr,           nullptr,       -1, nullptr,      nullptr,    nullptr},
@@ -53,7 +53,7 @@ static constexpr key_row KEY_ROWS[] = {
     {"F1",     {{GLFW_KEY_F1, "F1"}},                                              FLIP_VIEW_FLAG,    nullptr,        nullptr,           &V::perf_hud,   0, "PERF HUD",   "F1",       "performance readout on / off"},
     {"F2",     {{GLFW_KEY_F2, "F2"}},                                              FLIP_VSYNC,        nullptr,        nullptr,           &V::vsync,      0, "VSYNC",      "F2",       "vsync on / off (off: as many frames as the GL can draw)"},
     {"F3",     {{GLFW_KEY_F3, "F3"}},                                              FLIP_VIEW_FLAG,    nullptr,        nullptr,           &V::bloom_mode, 0, "GLOW MODE",  "F3",       "bloom or the legacy glow"},
-    {"Space",  {{GLFW_KEY_SPACE, "space"}},                                        FLIP_VIEW_FLAG,    nullptr,        nullptr,           &V::paused,     0, "PAUSE",      "SPACE",    "pause"},
+    {"Space",  {{GLFW_KEY_SPACE, "space"}},                                        FLIP_VIEW_FLAG,    nullptr,        nullptr,           &V::paused,     0, "PAUSE",      "SPACE",    "pause or resume the flight"},
     {"Esc",    {{GLFW_KEY_ESCAPE, "Escape"}},                                      QUIT,              nullptr,        nullptr,           nullptr,        0, "QUIT",       "ESC",      "quit (the settings are saved)"},
 };
 // clang-format on
