@@ -285,16 +285,19 @@ double setting_value(const key_row &row) {
     return row.real ? (double)(settings.*row.real) : (double)(settings.*row.whole);
 }
 
-// Where the help names two keys of one setting as "A / B", pressing A raises
-// the setting and B lowers it, from the middle of its range.
+// Each line of a setting the keys step names its two keys as "A / B" in the
+// help, and pressing A raises the setting and B lowers it, from the middle of
+// its range.
 TEST_F(keyboard_test, the_first_key_of_each_pair_in_the_help_raises_the_value) {
     int pairs = 0;
     for (int line = 0; line < KEY_LINE_COUNT; line++) {
+        const key_row &first = KEY_TABLE[key_line_first_row(line)];
+        if (first.action > STEP_DENSITY) continue;
         char keys[64];
         format_key_line_keys(line, keys, sizeof keys);
         const char *slash = std::strstr(keys, " / ");
-        const key_row &first = KEY_TABLE[key_line_first_row(line)];
-        if (!slash || (!first.real && !first.whole)) continue;
+        ASSERT_TRUE(slash && !std::strchr(keys, ',') && !std::strstr(slash + 1, " / "))
+            << "\"" << keys << "\" is no pair of a raising and a lowering key";
         std::string up_name(keys, slash - keys), down_name(slash + 3);
         const key_row *up = nullptr, *down = nullptr;
         for (int k = 0; k < KEY_ROW_COUNT; k++) {
