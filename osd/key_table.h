@@ -29,11 +29,11 @@ struct key_code {
     const char *x_name;
 };
 
-constexpr int KEY_ALIASES = 4;   // codes[] entries: the key and up to three aliases
+constexpr int KEY_ROW_CODES = 4;   // codes[] entries: the key and up to three aliases
 
 struct key_row {
     const char *name;                 // the key as the help and the docs write it
-    key_code    codes[KEY_ALIASES];   // the key, then keys that act the same; glfw_key 0 ends the list
+    key_code    codes[KEY_ROW_CODES];   // the key, then keys that act the same; glfw_key 0 ends the list
     key_action  action;
     float settings_record::*real;     // the setting a step or flip changes, or null
     int settings_record::*whole;

@@ -327,7 +327,7 @@ TEST_F(keyboard_test, aliases_act_as_their_key) {
     int aliases = 0;
     for (int k = 0; k < KEY_ROW_COUNT; k++) {
         const key_row &row = KEY_TABLE[k];
-        for (int a = 1; a < KEY_ALIASES && row.codes[a].glfw_key; a++) {
+        for (int a = 1; a < KEY_ROW_CODES && row.codes[a].glfw_key; a++) {
             body_field_reset();
             settings = middle;
             view_flags = {0, 1, 1, 1};
