@@ -238,7 +238,7 @@ TEST_F(keyboard_test, release_does_nothing_and_an_unmapped_key_only_refreshes_ac
     EXPECT_EQ(body_field.cycle_counter, 17);
 }
 
-// The help's lines between the title (two lines) and the closing note.
+// The help's lines, without their newlines.
 std::vector<std::string> help_lines() {
     char text[KEY_HELP_MAX];
     int n = format_key_help(text, sizeof text);
@@ -292,7 +292,10 @@ TEST_F(keyboard_test, the_first_key_of_each_pair_in_the_help_raises_the_value) {
     int pairs = 0;
     for (int line = 0; line < KEY_LINE_COUNT; line++) {
         const key_row &first = KEY_TABLE[key_line_first_row(line)];
-        if (first.action > STEP_DENSITY) continue;
+        bool stepped = first.action == STEP_SETTING || first.action == STEP_SIZE_MIN ||
+                       first.action == STEP_SIZE_MAX || first.action == STEP_HUE ||
+                       first.action == STEP_DENSITY;
+        if (!stepped) continue;
         char keys[64];
         format_key_line_keys(line, keys, sizeof keys);
         const char *slash = std::strstr(keys, " / ");
