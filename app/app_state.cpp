@@ -14,7 +14,6 @@ frame_stats_record   frame_stats = {0, 0};
 frame_timing_record  frame_timing = {0, 0, 0};
 frame_params_record  frame_params = {0, 0, 0, 0, 0, 0, 0};
 double               last_activity_time = 0;
-int                  saver_mode = 0;
 int                  quit_requested = 0;
 
 float advance_frame_timing(frame_timing_record *t, frame_stats_record *stats, double now) {

@@ -28,7 +28,6 @@ extern frame_stats_record   frame_stats;
 extern frame_timing_record  frame_timing;
 extern frame_params_record  frame_params;
 extern double               last_activity_time;
-extern int                  saver_mode;
 extern int                  quit_requested;
 
 // Advances the timing statistics to `now`; returns the unclamped delta.

@@ -232,10 +232,11 @@ TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) 
     if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
     host_window host = open_host_window(320, 240);
     ASSERT_NE(host.window, 0u);
-    use_settings_file = false;
-    saver_mode = 1;
+    // The saver in a host's window, without the settings file.
+    run_description in_host = saver_run(WINDOW_IN_HOST);
+    in_host.reads_settings_file = false;
     ASSERT_TRUE(prepare_embedding(0, host.window));
-    ASSERT_EQ(program_startup(), 0);
+    ASSERT_EQ(program_startup(in_host), 0);
     draw_frame(glfwGetTime());
     glFinish();
 
@@ -255,9 +256,7 @@ TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) 
     program_shutdown();
     close_host_window(&host);
     embed_target = embed_target_record{0, 0, 0, 0, 0, 0, 0};
-    saver_mode = 0;
     quit_requested = 0;
-    use_settings_file = true;
 }
 
 // The window's pixels, row by row.
