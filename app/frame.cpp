@@ -3,12 +3,12 @@
 // signal or a screensaver quit).
 #include "app/frame.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/embed.h"
+#include "app/window_system.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/platform.h"

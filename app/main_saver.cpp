@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/embed.h"
+#include "app/window_system.h"
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"

@@ -31,7 +31,7 @@
 //   --dump-frame F  then one frame at rest written to F (frame_dump.cpp)
 //   --spawn-layers  first, spawning with each layer of the spawn grid on and
 //                   off, GL-free (spawn_layers.cpp)
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <cstdlib>

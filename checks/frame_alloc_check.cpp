@@ -9,7 +9,7 @@
 // program's allocations must be none.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The shared window of the GL tests and the scene tests' fixture.
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 

@@ -6,7 +6,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdlib>

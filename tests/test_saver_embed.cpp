@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/embed.h"
+#include "app/window_system.h"
 #include "app/frame.h"
 #include "app/saver.h"
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 #include "e2e_util.h"
 #include "private_display_fixture.h"
 
