@@ -6,7 +6,7 @@
 
 #include "field/body_field.h"
 #include "render/frustum.h"
-#include "shapes/angles.h"
+#include "base/angles.h"
 
 namespace {
 

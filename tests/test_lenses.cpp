@@ -9,7 +9,7 @@
 #include "app/settings.h"
 #include "field/body_field.h"
 #include "render/lens_maths.h"
-#include "shapes/angles.h"
+#include "base/angles.h"
 
 namespace {
 
