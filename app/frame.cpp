@@ -8,15 +8,15 @@
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/window_system.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
-#include "app/run_description.h"
 #include "app/settings.h"
+#include "app/window_system.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/bloom.h"

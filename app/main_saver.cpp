@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/window_system.h"
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/run_description.h"
 #include "app/saver.h"
+#include "app/window_system.h"
 
 int main(int argc, char **argv) {
     open_missing_standard_streams();

@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/app_state.h"
-#include "app/window_system.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/window_system.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
 

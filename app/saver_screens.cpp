@@ -3,8 +3,8 @@
 
 #include "render/glfw_headers.h"
 
-#include "app/window_system.h"
 #include "app/saver.h"
+#include "app/window_system.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/random.h"
 #include "base/angles.h"
+#include "base/random.h"
 #include "shapes/shape_table.h"
 
 body_field_record body_field;

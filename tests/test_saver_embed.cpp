@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/window_system.h"
 #include "app/frame.h"
 #include "app/saver.h"
+#include "app/window_system.h"
 #include "render/glfw_headers.h"
 #include "e2e_util.h"
 #include "private_display_fixture.h"
