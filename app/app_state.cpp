@@ -60,7 +60,7 @@ void cycle_hue(settings_record *s, float step) {
 frame_params_record compute_frame_params(const settings_record &s, float dt,
                                          bool bloom_available, int bloom_mode) {
     frame_params_record p;
-    p.step = dt < 0.05f ? dt : 0.05f;
+    p.step = capped_frame_step(dt);
     float speed_sign = s.speed > 0 ? 1.0f : (s.speed < 0 ? -1.0f : 0.0f);
     p.approach_speed = speed_sign * std::pow(std::fabs(s.speed) / 100.0f, 1.6f) * 120.0f;
     p.tumble_rate = std::pow(s.tumble / 100.0f, 1.4f) * 3.2f;

@@ -1,6 +1,7 @@
-// The program's spine: the fixed start-up sequence, the eighteen steps of a
-// frame, and the orderly exit (after Esc, the close button, a termination
-// signal or a screensaver quit).
+// The program's spine: the fixed start-up sequence, the frame (timing, view,
+// field, bodies, bloom, lenses, overlays, then the swap and the event poll),
+// and the orderly exit (after Esc, the close button, a termination signal or
+// a screensaver quit), each as the run's description says.
 #include "app/frame.h"
 
 #include "render/glfw_headers.h"
@@ -31,7 +32,8 @@
 #include "shapes/shape_table.h"
 
 static GLFWwindow *create_window(run_window_kind kind) {
-    if (kind == WINDOW_APP) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    if (kind == WINDOW_APP)
+        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, "Tessaviron", nullptr, nullptr);
     if (kind == WINDOW_IN_HOST) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
@@ -176,10 +178,10 @@ static camera_keys held_camera_keys(GLFWwindow *w) {
 }
 
 void draw_frame(double now) {
-    // 1. Timing; all motion uses the capped step.
+    // Timing; all motion uses the capped step.
     float dt = advance_frame_timing(&frame_timing, &frame_stats, now);
 
-    // 2-3. Counters and viewport.
+    // Counters and viewport.
     reset_frame_counters();
     // Inside a given window the size is the one last read from it (checked
     // each frame): GLFW asked about a window that X has just destroyed
@@ -195,12 +197,13 @@ void draw_frame(double now) {
     if (h < 1) h = 1;
     glViewport(0, 0, w, h);
 
-    // 4. Camera keys (app only).
-    float step = dt < 0.05f ? dt : 0.05f;
-    if (current_run.input == INPUT_APP_KEYS && move_camera(&camera, held_camera_keys(app_window), step))
+    // Camera keys (the app's input only).
+    float step = capped_frame_step(dt);
+    if (current_run.input == INPUT_APP_KEYS &&
+        move_camera(&camera, held_camera_keys(app_window), step))
         last_activity_time = now;
 
-    // 5. Projection and modelview.
+    // Projection and modelview.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(60.0, (double)w / h, 0.5, settings.render_dist + 80.0);
@@ -210,29 +213,29 @@ void draw_frame(double now) {
     glRotatef(camera.yaw, 0, 1, 0);
     glTranslatef(-camera.pan_x, -camera.pan_y, 0);
 
-    // 6-7. View volume and clear.
+    // View volume and clear.
     extract_frustum_planes();
     glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    // 8-9. Hue cycling and the derived parameters.
+    // Hue cycling and the derived parameters.
     cycle_hue(&settings, step);
     frame_params = compute_frame_params(settings, dt, bloom_available, view_flags.bloom_mode);
 
-    // 10-12. Population, clocks and animated shapes.
+    // Population, clocks and animated shapes.
     sync_body_count();
     if (clock_slots[0] >= 0) update_clock_shapes();
     update_animated_shapes((float)now);
 
-    // 13. The bodies: the field moves, recycles and lists them, the renderer
+    // The bodies: the field moves, recycles and lists them, the renderer
     // culls and draws the ordinary ones inside the vertex-array bracket.
     run_body_loop();
     draw_field_bodies(settings, frame_params);
 
-    // 14. Bloom.
+    // Bloom.
     if (frame_params.bloom_now) bloom_chain(w, h, frame_params.glow_factor);
 
-    // 15. Lens passes over one copy of the frame.
+    // Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
         if (magnifier_list.count > 0) draw_magnifiers(settings, magnifier_list.count, w, h);
@@ -240,7 +243,7 @@ void draw_frame(double now) {
         if (mirror_list.count > 0) draw_mirror_balls(settings, mirror_list.count, w, h);
     }
 
-    // 16-17. Overlays (app only).
+    // Overlays (when the run shows them).
     if (current_run.overlays) {
         overlay_inputs in = overlay_inputs_now();
         draw_settings_panel(w, h, now, last_activity_time, in);
@@ -252,7 +255,8 @@ void run_frame(double now) {
     if (current_run.saver_end_checks && !saver_frame_check()) return;
     if (wait_while_iconified(app_window)) return;
     draw_frame(now);
-    if (!(current_run.window == WINDOW_IN_HOST && present_embedded_frame())) glfwSwapBuffers(app_window);
+    bool presented = current_run.window == WINDOW_IN_HOST && present_embedded_frame();
+    if (!presented) glfwSwapBuffers(app_window);
     pace_frame(app_window);
     glfwPollEvents();
 }

@@ -8,7 +8,8 @@
 // current_run). Returns 0, or 1 after printing the failure when GLFW or the
 // window cannot be set up.
 int  program_startup(const run_description &run);
-// Draws one frame at time `now` (seconds on the GLFW timer): frame steps 1-17.
+// Draws one frame at time `now` (seconds on the GLFW timer): everything from
+// the timing to the overlays, short of the buffer swap.
 void draw_frame(double now);
 // Rebuilds the four clock shapes from the local time now (midnight when the
 // clock cannot be read).

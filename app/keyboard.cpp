@@ -11,7 +11,7 @@
 #include "app/window_system.h"
 #include "field/body_field.h"
 
-window_geometry_record window_geometry = {100, 100, 1100, 760};
+window_geometry_record window_geometry = {100, 100, APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT};
 
 // Keys that move a setting by its key step (settings table) within its
 // range, up (+1) or down (-1).
