@@ -4,7 +4,7 @@
 // the key help made from it.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cctype>
