@@ -2,7 +2,7 @@
 // over it.
 #include "osd/key_table.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 
