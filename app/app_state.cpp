@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "field/body_field.h"
+#include "field/field_state.h"
 
 GLFWwindow          *app_window = nullptr;
 view_flags_record    view_flags = {0, 1, 1, 1};

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app_state.h"
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"

@@ -8,7 +8,9 @@
 
 #include "base/angles.h"
 #include "base/random.h"
+#include "field/field_state.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 body_field_record body_field;
 lens_list         magnifier_list;

@@ -33,14 +33,6 @@ struct slot_list {
 };
 typedef slot_list lens_list;
 
-extern body_field_record body_field;
-extern lens_list         magnifier_list;
-extern lens_list         glass_list;
-extern lens_list         mirror_list;
-// The ordinary bodies that stayed in the sphere this frame, in slot order:
-// the renderer tests each against the view volume and draws it.
-extern slot_list         draw_candidates;
-
 // End (exclusive) of each lens range at the front of the slots: magnifiers
 // are slots [0, magnifier_end), glass balls [magnifier_end, glass_end),
 // mirror balls [glass_end, mirror_end).

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "catalogue_cases.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

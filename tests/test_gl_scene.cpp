@@ -6,6 +6,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <algorithm>
@@ -20,8 +21,10 @@
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/bloom.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "field/spawn_grid.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
