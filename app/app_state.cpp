@@ -81,5 +81,5 @@ void run_body_loop() {
     m.tumble_rate = frame_params.tumble_rate;
     m.spin_spread = frame_params.spin_spread;
     m.paused = view_flags.paused;
-    update_bodies(&body_field, m, settings);
+    update_bodies(&body_field, m, settings, field_body_lists);
 }

@@ -42,6 +42,16 @@ struct lens_ranges {
     int mirror_end;
 };
 
+// Where the body loop lists the bodies that stay in the sphere, by kind: the
+// frame's are magnifier_list, glass_list, mirror_list and draw_candidates
+// (field_body_lists in field/field_state.h).
+struct body_lists {
+    lens_list *magnifiers;
+    lens_list *glass_balls;
+    lens_list *mirror_balls;
+    slot_list *ordinary;  // the ordinary bodies, in slot order
+};
+
 // What the body loop reads besides the bodies.
 struct body_motion {
     float step;            // seconds of motion this frame
@@ -68,8 +78,9 @@ void spawn_body(body_field_record *f, int slot, int fresh, int count, const sett
 // ordinary bodies; slots beyond the count keep their state for later.
 void sync_bodies(body_field_record *f, const settings_record &s);
 // Moves, fades in and recycles the live bodies (beyond `render_dist` of the
-// settings); rebuilds the lens lists and `draw_candidates`.
-void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s);
+// settings); lists the bodies that stay in `lists`, emptied first.
+void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s,
+                   const body_lists &lists);
 
 // Empties the field and its lists (start-up state; tests and benchmarks).
 void body_field_reset();

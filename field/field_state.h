@@ -3,7 +3,8 @@
 // (tools/include_check). Who writes each, and when:
 //   body_field          sync_body_count and update_bodies, once a frame
 //   magnifier_list, glass_list, mirror_list, draw_candidates
-//                       update_bodies, once a frame, as it sorts the bodies
+//                       the frame's body loop (update_bodies given
+//                       field_body_lists), once a frame
 //   spawn_grid_enabled, spawn_grid_build_cost
 //                       the bench and the tests, before a run (the product
 //                       keeps the defaults)
@@ -22,6 +23,8 @@ extern lens_list         mirror_list;
 // The ordinary bodies that stayed in the sphere this frame, in slot order:
 // the renderer tests each against the view volume and draws it.
 extern slot_list         draw_candidates;
+// The four lists above, where the frame's body loop fills them.
+extern const body_lists  field_body_lists;
 
 // When false, sync and update calls use the linear scan (for comparison).
 extern bool    spawn_grid_enabled;

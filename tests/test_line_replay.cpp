@@ -76,7 +76,7 @@ protected:
             b.fade_in = 1.0f;
             b.lens_base = -1;
         }
-        update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings);
+        update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings, field_body_lists);
     }
 
     void TearDown() override {
