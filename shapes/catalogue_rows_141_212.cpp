@@ -132,13 +132,15 @@ void draw_sailboat(outline_canvas *c) {
     draw_segment(c, -0.85, -0.4, -0.6, -0.4);
 }
 
+// The shank runs from the ring down to the crown, the arms' lowest point; the
+// flukes start on the arms' ends, (-+0.5638, -0.6052).
 void draw_anchor(outline_canvas *c) {
     draw_circle(c, 0, 0.85, 0.16, 8);                      // ring
-    draw_segment(c, 0, 0.7, 0, -0.7);                      // shank
+    draw_segment(c, 0, 0.7, 0, -1.0);                      // shank
     draw_segment(c, -0.35, 0.45, 0.35, 0.45);              // stock
     arc_deg(c, 0, -0.4, 0.6, 200, 340, 8);                 // arms
-    draw_segment(c, -0.56, -0.55, -0.7, -0.3);             // flukes
-    draw_segment(c,  0.56, -0.55,  0.7, -0.3);
+    draw_segment(c, -0.5638, -0.6052, -0.7, -0.3);         // flukes
+    draw_segment(c,  0.5638, -0.6052,  0.7, -0.3);
 }
 
 void draw_cheese_wedge(outline_canvas *c) {
@@ -653,12 +655,13 @@ void draw_popcorn_box(outline_canvas *c) {
     for (const auto &k : kernels) draw_circle(c, k[0], k[1], 0.16, 5);
 }
 
+// The handle's arc ends where it crosses the body's ellipse.
 void draw_teapot(outline_canvas *c) {
     draw_ellipse(c, 0, -0.1, 0.65, 0.5, 0, 18);            // body
     draw_segment(c, -0.6,  0.05, -1.05, 0.35);             // spout
     draw_segment(c, -0.55, -0.18, -0.98, 0.12);
     draw_segment(c, -1.05, 0.35, -0.98, 0.12);
-    arc_deg(c, 0.72, -0.1, 0.3, -80, 80, 6);               // handle
+    arc_deg(c, 0.66, -0.1, 0.28, -111.9, 111.9, 6);        // handle
     arc_deg(c, 0, 0.38, 0.32, 0, 180, 6);                  // lid
     draw_segment(c, -0.32, 0.38, 0.32, 0.38);
     draw_circle(c, 0, 0.58, 0.08, 5);                      // knob
@@ -710,9 +713,11 @@ void draw_sulfur_sign(outline_canvas *c) {
     draw_segment(c, -0.32, -0.15, 0.32, -0.15);
 }
 
+// The horns open upward; their lowest chord (at 255 and 285 degrees) rests
+// on the circle's top point, (0, 0.48).
 void draw_mercury_sign(outline_canvas *c) {
     draw_circle(c, 0, 0.18, 0.3, 12);
-    arc_deg(c, 0, 0.55, 0.3, 15, 165, 5);                  // horns
+    arc_deg(c, 0, 0.7698, 0.3, 195, 345, 5);               // horns
     draw_segment(c, 0, -0.12, 0, -0.7);
     draw_segment(c, -0.26, -0.42, 0.26, -0.42);
 }
@@ -871,11 +876,14 @@ void draw_gear(outline_canvas *c, double cx, double cy, int points, double tip, 
     draw_polyline(c, &xy[0][0], points, CLOSED);
 }
 
+// The centres are 0.86 apart, between the sum of the root radii (0.754) and
+// of the tip radii (0.92), so the teeth interleave: the big gear's tip on +x
+// points at the small gear's root at 180 degrees.
 void draw_gear_pair(outline_canvas *c) {
-    draw_gear(c, -0.5, 0, 18, 0.5, 0.41);
-    draw_circle(c, -0.5, 0, 0.1, 6);                       // hub
-    draw_gear(c, 0.55, 0, 14, 0.42, 0.42 * 0.82);
-    draw_circle(c, 0.55, 0, 0.084, 6);
+    draw_gear(c, -0.45, 0, 18, 0.5, 0.41);
+    draw_circle(c, -0.45, 0, 0.1, 6);                      // hub
+    draw_gear(c, 0.41, 0, 14, 0.42, 0.42 * 0.82);
+    draw_circle(c, 0.41, 0, 0.084, 6);
 }
 
 void draw_four_blade_fan(outline_canvas *c) {

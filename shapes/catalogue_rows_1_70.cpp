@@ -626,12 +626,15 @@ void draw_candlestick(outline_canvas *c) {
     draw_segment_chain(c, flame, 5);
 }
 
+// The handle's ends lie on the right wall, (0.5, -0.45) to (0.46, 0.5): its
+// arc about (0.5, 0.05) runs from where the wall crosses it below to where it
+// crosses it above.
 void draw_tankard(outline_canvas *c) {
     static const double profile[] = {
         0.0,  -0.6,     0.46, -0.6,     0.5,  -0.45,    0.46,  0.5,     0.4,   0.5,
     };
     draw_mirrored_profile(c, profile, 5);
-    arc_deg(c, 0.55, 0.05, 0.32, -75, 75, 6);
+    arc_deg(c, 0.5, 0.05, 0.3, -91.6, 96.4, 6);
 }
 
 void draw_capped_bottle(outline_canvas *c) {

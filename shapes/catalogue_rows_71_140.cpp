@@ -186,7 +186,9 @@ static void draw_molecule(outline_canvas *c) {
     }
 }
 
-// Two triangles crossing at the waist, and the two streams of sand.
+// Two triangles crossing at the waist, and the two streams of sand, each from
+// a corner of its triangle toward the waist and wholly inside the glass (the
+// triangle is |x| <= |y| / 2 wide).
 static void draw_hourglass(outline_canvas *c) {
     static const double glass[] = {
         -0.5, -1.0,
@@ -195,8 +197,8 @@ static void draw_hourglass(outline_canvas *c) {
          0.5,  1.0,
     };
     static const double sand[][4] = {
-        {-0.5, -1.0, -0.18, 0.0},
-        { 0.5,  1.0,  0.18, 0.0},
+        {-0.5, -1.0, -0.06, -0.3},
+        { 0.5,  1.0,  0.06,  0.3},
     };
     draw_polyline(c, glass, 4, 1);
     draw_segments(c, sand, 2);
@@ -588,6 +590,8 @@ static void draw_palm_tree(outline_canvas *c) {
     }
 }
 
+// The left arm leaves the body, turns up in one rounded corner and ends in a
+// rounded tip; the right arm is a plain bend.
 static void draw_cactus(outline_canvas *c) {
     static const double body[] = {
         -0.20, -1.00,
@@ -597,10 +601,9 @@ static void draw_cactus(outline_canvas *c) {
         -0.14,  0.86,
         -0.20,  0.70,
     };
-    static const double left_arm[] = {
-        -0.2, -0.10,
-        -0.5, -0.10,
-        -0.5,  0.45,
+    static const double left_arm[][4] = {
+        {-0.2, -0.10, -0.4, -0.10},
+        {-0.5,  0.00, -0.5,  0.45},
     };
     static const double right_arm[] = {
         0.20, 0.15,
@@ -608,8 +611,8 @@ static void draw_cactus(outline_canvas *c) {
         0.48, 0.60,
     };
     draw_polyline(c, body, 6, 1);
-    draw_segment_chain(c, left_arm, 3);
-    arc_deg(c, -0.4, -0.1, 0.1, 180, 270, 3);
+    draw_segments(c, left_arm, 2);
+    arc_deg(c, -0.4, 0.0, 0.1, 270, 180, 3);
     arc_deg(c, -0.4, 0.45, 0.1, 90, 180, 3);
     draw_segment_chain(c, right_arm, 3);
 }
@@ -713,16 +716,18 @@ static void draw_target(outline_canvas *c) {
     for (double r : {1.0, 0.76, 0.52, 0.28}) draw_circle(c, 0, 0, r, 16);
 }
 
+// Two legs that mirror each other; the fly runs from the crotch up to the
+// middle of the waist.
 static void draw_trousers(outline_canvas *c) {
-    static const double outline[] = {
-        -0.60,  0.95,
-         0.60,  0.95,
-         0.60,  0.20,
-         0.18,  0.20,
-         0.16, -1.00,
+    static const double outline[] = {     // mirrored about x = 0
+        -0.56,  0.95,
+         0.00,  0.95,
+         0.56,  0.95,
+         0.62, -1.00,
+         0.12, -1.00,
          0.00, -0.10,
-        -0.16, -1.00,
-        -0.60,  0.20,
+        -0.12, -1.00,
+        -0.62, -1.00,
     };
     draw_polyline(c, outline, 8, 1);
     draw_segment(c, 0, -0.1, 0, 0.95);
