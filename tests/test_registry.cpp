@@ -557,3 +557,141 @@ TEST_F(registry, tool_check_sheet_fails_when_the_sheet_no_longer_matches_the_sha
     std::remove(path.c_str());
     EXPECT_EQ(run_tool("--check-sheet '" + path + "'").status, 2);
 }
+
+namespace {
+
+// One cell of a sheet: its unit circle, the points of its path (tenths of a
+// pixel from the cell's corner) and the text of its label lines.
+struct sheet_cell {
+    int                              centre_x = 0, centre_y = 0, unit = 0;
+    std::vector<std::pair<long, long>> points;
+    std::vector<std::string>         labels;
+};
+
+// The cell of shape `index`, read from the sheet's text.
+sheet_cell read_cell(const std::string &sheet, int index) {
+    sheet_cell cell;
+    size_t at = sheet.find("\"><title>" + std::to_string(index) + " ");
+    if (at == std::string::npos) return cell;
+    size_t end = sheet.find("</text></g>\n", at);
+    if (end == std::string::npos) end = sheet.size();
+    else end += 7;
+    const std::string text = sheet.substr(at, end - at);
+    std::sscanf(text.c_str() + text.find("<circle "), "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"",
+                &cell.centre_x, &cell.centre_y, &cell.unit);
+    size_t d = text.find(" d=\"") + 4, d_end = text.find('"', d);
+    for (size_t p = d; p < d_end;) {
+        long x, y;
+        int used = 0;
+        if (std::sscanf(text.c_str() + p + 1, "%ld %ld%n", &x, &y, &used) != 2) break;
+        cell.points.push_back({x, y});
+        p += 1 + used;
+    }
+    for (size_t t = text.find("<text"); t != std::string::npos; t = text.find("<text", t + 1)) {
+        size_t open = text.find('>', t) + 1;
+        cell.labels.push_back(text.substr(open, text.find('<', open) - open));
+    }
+    return cell;
+}
+
+int index_named(const char *name) {
+    for (int i = 0; i < shape_count; i++)
+        if (is_named(i, name)) return i;
+    return -1;
+}
+
+} // namespace
+
+// Every drawing lies wholly inside its cell's drawing area (the unit circle's
+// centre is the area's middle); a shape of 4 to 6 dimensions shows each of its
+// vertices at a point of its own (at rest their extra axes fold onto the
+// centre: 509 to 511 were the same 7 points); a shape whose points all lie in
+// the xy plane is seen face-on; a drawing too big for its cell is drawn
+// smaller, its unit circle with it.
+TEST_F(registry, tool_sheet_shows_every_shape_whole_and_the_flat_ones_face_on) {
+    const std::string path = sheet_path("gallery");
+    ASSERT_EQ(run_tool("--sheet '" + path + "'").status, 0);
+    const std::string sheet = read_file(path);
+    std::remove(path.c_str());
+    int drawn_smaller = 0;
+    for (int i = 0; i < shape_count; i++) {
+        SCOPED_TRACE(std::to_string(i) + " " + shape_names[i]);
+        const sheet_cell cell = read_cell(sheet, i);
+        ASSERT_GT(cell.unit, 0);
+        ASSERT_EQ(cell.points.size() > 0, shape_table[i].edge_count > 0);
+        for (const auto &p : cell.points) {
+            EXPECT_GE(p.first, 0);
+            EXPECT_LE(p.first, 20 * cell.centre_x);
+            EXPECT_GE(p.second, 0);
+            EXPECT_LE(p.second, 20 * cell.centre_y);
+        }
+        if (cell.unit < 55) drawn_smaller++;
+        const shape_record &s = shape_table[i];
+        if (s.dim > 3) {
+            std::set<std::pair<long, long>> apart(cell.points.begin(), cell.points.end());
+            EXPECT_EQ((int)apart.size(), s.vertex_count);
+        }
+        bool flat = true;
+        for (int v = 0; v < s.vertex_count; v++) flat &= s.vertices[v][2] == 0.0f;
+        bool clock = false;
+        for (int c : clock_slots) clock |= c == i;
+        if (s.dim == 3 && flat && !clock) {
+            // Each path point is a vertex seen from the front: x right, y up.
+            for (const auto &p : cell.points) {
+                bool found = false;
+                for (int v = 0; v < s.vertex_count && !found; v++)
+                    found = std::labs(p.first - std::lround(10.0 * (cell.centre_x + cell.unit * s.vertices[v][0]))) <= 1 &&
+                            std::labs(p.second - std::lround(10.0 * (cell.centre_y - cell.unit * s.vertices[v][1]))) <= 1;
+                EXPECT_TRUE(found) << "point " << p.first << " " << p.second;
+            }
+        }
+    }
+    EXPECT_GT(drawn_smaller, 0);   // the lighthouse at least reaches past its cell
+}
+
+// The second label line says what a builder's parameter code is, and the form
+// or role where cells share a name.
+TEST_F(registry, tool_sheet_labels_say_what_a_code_and_a_shared_name_leave_unsaid) {
+    const std::string path = sheet_path("labels");
+    ASSERT_EQ(run_tool("--sheet '" + path + "'").status, 0);
+    const std::string sheet = read_file(path);
+    std::remove(path.c_str());
+    const int cactus = index_named("cactus"), tankard = index_named("tankard");
+    struct label_case {
+        int         index;
+        const char *second_line;   // null: the cell has one label line
+    };
+    const label_case cases[] = {
+        {index_named("hypercube:3"),         "cube"},
+        {index_named("cross_polytope:3"),    "octahedron"},
+        {index_named("hypercube:4"),         "tesseract"},
+        {index_named("simplex:5"),           "5-cell"},
+        {index_named("star_polygon:5,2"),    "pentagram"},
+        {index_named("prism:3"),             "triangular prism"},
+        {index_named("spike_ball:2,0.55,0"), "12 spikes, 6 short"},
+        {index_named("lathe_shape:pawn"),    "turned pawn"},
+        {cactus,                             "flat"},
+        {cactus + 1,                         "extruded"},
+        {tankard,                            "solid"},
+        {glass_ball_shape,                   "glass ball"},
+        {glass_ball_shape + 1,               "glass ball"},
+        {mirror_ball_shape,                  "mirror ball"},
+        {mirror_ball_shape + 1,              "mirror ball"},
+        {prism_shape + 1,                    "its cross-section"},
+        {index_named("tetrahedron"),         nullptr},
+        {index_named("rock"),                nullptr},
+    };
+    for (const label_case &c : cases) {
+        ASSERT_GE(c.index, 0);
+        SCOPED_TRACE(std::to_string(c.index) + " " + shape_names[c.index]);
+        const sheet_cell cell = read_cell(sheet, c.index);
+        ASSERT_GE(cell.labels.size(), 1u);
+        EXPECT_EQ(cell.labels[0], std::to_string(c.index) + " " + shape_names[c.index]);
+        if (c.second_line) {
+            ASSERT_EQ(cell.labels.size(), 2u);
+            EXPECT_EQ(cell.labels[1], c.second_line);
+        } else {
+            EXPECT_EQ(cell.labels.size(), 1u);
+        }
+    }
+}
