@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -694,4 +695,101 @@ TEST_F(registry, tool_sheet_labels_say_what_a_code_and_a_shared_name_leave_unsai
             EXPECT_EQ(cell.labels.size(), 1u);
         }
     }
+}
+
+// --- the shape tool's failures -------------------------------------------------
+
+namespace {
+
+// Runs a shell command line in which TOOL stands for the shape tool and DIR
+// for a fresh folder of this process; status and standard error.
+tool_result run_shell(const std::string &line, const std::string &dir) {
+    std::string cmd = line;
+    for (size_t at; (at = cmd.find("TOOL")) != std::string::npos;)
+        cmd.replace(at, 4, std::string("'") + TESSAVIRON_SHAPES_PATH + "'");
+    for (size_t at; (at = cmd.find("DIR")) != std::string::npos;) cmd.replace(at, 3, dir);
+    const std::string err = dir + "/.err";
+    int raw = std::system(("( " + cmd + " ) 2>'" + err + "'").c_str());
+    tool_result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = read_file(err);
+    std::remove(err.c_str());
+    return r;
+}
+
+std::vector<std::string> files_in(const std::string &dir) {
+    std::vector<std::string> names;
+    std::string list = dir + "/.list";
+    std::system(("ls -A '" + dir + "' | grep -v '^\\.list$' >'" + list + "'").c_str());
+    std::istringstream in(read_file(list));
+    for (std::string name; std::getline(in, name);) names.push_back(name);
+    std::remove(list.c_str());
+    return names;
+}
+
+} // namespace
+
+// Output that cannot be written, a time that is no pose, and a sheet to check
+// that is no regular file all end with a message and status 2; a sheet that
+// cannot be written whole leaves the old one whole and nothing beside it.
+// (Before: /dev/full took the listing with status 0, --time nan drew
+// "v nan nan nan", a FIFO to check hung the tool, and a sheet cut short by a
+// full disk was left cut short in place.)
+TEST(shape_tool_failures, end_with_a_message_and_leave_the_old_sheet_whole) {
+    const std::string dir = ::testing::TempDir() + "tessaviron_tool_failures_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    const std::string old_sheet = "<svg>an old sheet</svg>\n";
+    struct failure_case {
+        const char *what;
+        const char *line;
+        const char *message;
+    };
+    // The FIFO case runs under a bound: a tool that waits for a writer is
+    // ended after a minute and fails the case.
+    const failure_case cases[] = {
+        {"the listing to a full device",   "TOOL >/dev/full",                          "cannot write the standard output"},
+        {"an OBJ to a full device",        "TOOL --obj 1 >/dev/full",                  "cannot write the standard output"},
+        {"an SVG to a full device",        "TOOL --svg 1 >/dev/full",                  "cannot write the standard output"},
+        {"the usage to a full device",     "TOOL --help >/dev/full",                   "cannot write the standard output"},
+        {"a time that is not a number",    "TOOL --time nan --obj 391 >DIR/out",       "bad time 'nan'"},
+        {"an infinite time",               "TOOL --time inf --obj 391 >DIR/out",       "bad time 'inf'"},
+        {"a time past the float range",    "TOOL --time 1e39 --obj 391 >DIR/out",      "bad time '1e39'"},
+        {"a time before the start",        "TOOL --time -2 --obj 391 >DIR/out",        "bad time '-2'"},
+        {"a FIFO to check",                "mkfifo DIR/fifo && timeout 60 TOOL --check-sheet DIR/fifo", "not a regular file"},
+        {"a directory to check",           "TOOL --check-sheet DIR",                   "not a regular file"},
+        {"a sheet over a device",          "TOOL --sheet /dev/full",                   "not a regular file"},
+        {"a sheet in a missing folder",    "TOOL --sheet DIR/missing/sheet.svg",       "cannot write"},
+        // A file-size limit with its signal ignored: the write fails with
+        // EFBIG partway, as on a full disk.
+        {"a sheet cut short",              "trap '' XFSZ; ulimit -f 64; exec TOOL --sheet DIR/sheet.svg", "cannot write"},
+    };
+    for (const failure_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_text(dir + "/sheet.svg", old_sheet);
+        std::remove((dir + "/out").c_str());
+        std::remove((dir + "/fifo").c_str());
+        tool_result r = run_shell(c.line, dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(read_file(dir + "/out"), "");
+        EXPECT_EQ(read_file(dir + "/sheet.svg"), old_sheet);
+        std::remove((dir + "/fifo").c_str());
+        std::remove((dir + "/out").c_str());
+        EXPECT_EQ(files_in(dir), std::vector<std::string>{"sheet.svg"});
+    }
+    struct stat st;
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    // Written whole, the new sheet replaces the old one, readable by all as
+    // the umask allows, with nothing left beside it; the times the field
+    // gives are accepted.
+    tool_result ok = run_shell("umask 022; TOOL --sheet DIR/sheet.svg && TOOL --time 0 --obj 391 >/dev/null && "
+                               "TOOL --time 1000000 --obj 391 >/dev/null", dir);
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_NE(read_file(dir + "/sheet.svg").find("</svg>"), std::string::npos);
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{"sheet.svg"});
+    ASSERT_EQ(stat((dir + "/sheet.svg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }

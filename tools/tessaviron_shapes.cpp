@@ -12,7 +12,9 @@
 //   --clock HH:MM:SS   the clock shapes at that time (default: local time;
 //                      10:10:30 for the sheet)
 // The sheet's rocks always come from the same seed, so that it changes only
-// when the registry does.
+// when the registry does. The sheet replaces F whole (a new file beside it,
+// renamed over it); a check reads only a regular file; output that cannot be
+// written fails with a message and status 2.
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "render/wireframe_maths.h"
@@ -21,12 +23,15 @@
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "tools/shape_tool_files.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 static void print_usage(FILE *out) {
     std::fprintf(out,
@@ -441,12 +446,16 @@ static long first_sheet_difference(const char *old_sheet, const char *new_sheet)
 // Status 0 when the sheet at `path` is the sheet as drawn now; otherwise
 // names the first cell that differs.
 static int check_sheet(const char *path) {
+    const char *why = "";
+    FILE *old = open_regular_file(path, &why);
+    if (!old) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot read %s: %s\n", path, why);
+        return 2;
+    }
     FILE *now = std::tmpfile();
-    FILE *old = std::fopen(path, "rb");
-    if (!now || !old) {
-        std::fprintf(stderr, "tessaviron_shapes: cannot open %s\n", now ? path : "a temporary file");
-        if (now) std::fclose(now);
-        if (old) std::fclose(old);
+    if (!now) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot open a temporary file\n");
+        std::fclose(old);
         return 2;
     }
     write_sheet(now);
@@ -477,15 +486,31 @@ static int check_sheet(const char *path) {
     return status;
 }
 
+// Draws the sheet into a new file beside `path` and renames it over `path`:
+// a kill or a full disk leaves the old sheet whole.
 static int write_sheet_file(const char *path) {
-    FILE *out = std::fopen(path, "wb");
+    std::string temp;
+    const char *why = "";
+    FILE *out = create_replacement(path, &temp, &why);
     if (!out) {
-        std::fprintf(stderr, "tessaviron_shapes: cannot write %s\n", path);
+        std::fprintf(stderr, "tessaviron_shapes: cannot write %s: %s\n", path, why);
         return 2;
     }
     write_sheet(out);
-    if (std::fclose(out) != 0) {
-        std::fprintf(stderr, "tessaviron_shapes: cannot write %s\n", path);
+    if (!commit_replacement(out, temp, path)) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot write %s: %s\n", path,
+                     std::strerror(errno));
+        return 2;
+    }
+    return 0;
+}
+
+// Status 0 once everything written to standard output has reached it;
+// otherwise (a full disk, /dev/full) a message and status 2.
+static int finish_standard_output() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "tessaviron_shapes: cannot write the standard output: %s\n",
+                     std::strerror(errno));
         return 2;
     }
     return 0;
@@ -503,6 +528,12 @@ static int parse_index(const char *text) {
     return (int)value;
 }
 
+// The latest --time: a run's clock as the field reads it, in seconds since
+// the start, as a float; beyond about eleven days its steps grow to a
+// twentieth of a second and the poses stutter, and a time past the float
+// range (1e39) or not a number would draw nothing at all.
+constexpr double MAX_POSE_TIME_S = 1e6;
+
 // Applies the leading --time / --clock options; returns how many arguments
 // they took, or -1 after an error message.
 static int apply_pose_options(int argc, char **argv) {
@@ -512,8 +543,10 @@ static int apply_pose_options(int argc, char **argv) {
         if (!std::strcmp(option, "--time")) {
             char *end = nullptr;
             double t = std::strtod(value, &end);
-            if (end == value || *end != '\0') {
-                std::fprintf(stderr, "tessaviron_shapes: bad time '%s'\n", value);
+            if (end == value || *end != '\0' || !(t >= 0.0 && t <= MAX_POSE_TIME_S)) {
+                std::fprintf(stderr,
+                             "tessaviron_shapes: bad time '%s' (seconds from 0 to %.0f)\n",
+                             value, MAX_POSE_TIME_S);
                 return -1;
             }
             update_animated_shapes((float)t);
@@ -553,20 +586,20 @@ int main(int argc, char **argv) {
 
     if (argc == 1) {
         list_shapes();
-        return 0;
+        return finish_standard_output();
     }
     if (argc == 3 && (!std::strcmp(argv[1], "--obj") || !std::strcmp(argv[1], "--svg"))) {
         int index = parse_index(argv[2]);
         if (index < 0) return 2;
         if (!std::strcmp(argv[1], "--obj")) write_obj(index);
         else write_svg(index);
-        return 0;
+        return finish_standard_output();
     }
     if (argc == 3 && !std::strcmp(argv[1], "--sheet")) return write_sheet_file(argv[2]);
     if (argc == 3 && !std::strcmp(argv[1], "--check-sheet")) return check_sheet(argv[2]);
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
         print_usage(stdout);
-        return 0;
+        return finish_standard_output();
     }
     print_usage(stderr);
     return 2;
