@@ -1,7 +1,7 @@
 // The catalogue tests' shared part: the one table shape their rows are
-// listed in, a row's drawing, canvas and shape comparisons, the place of a
-// row's shapes in the full table, and the checks that the registry adds a
-// table's rows in order, in their modes and at their places.
+// listed in, a row's drawing, canvas and shape comparisons, and the check that
+// the registry adds a table's rows in order and in their modes (the places of
+// all shapes are stated once, in the committed listing docs/shapes.txt).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,23 +52,6 @@ inline bool is_shape(int i, const char *name, shape_form form) {
            std::strcmp(shape_names[i], name) == 0;
 }
 
-constexpr int FULL_SHAPE_COUNT = 532;
-
-// Index of the flat shape of row 71..212 in the complete table: the rows
-// come in runs, some interleaved one-for-one with solids or animated slots.
-inline int full_table_place(int row) {
-    if (row <= 81) return 220 + 2 * (row - 71);
-    if (row <= 86) return 242 + (row - 82);         // flat only
-    if (row <= 116) return 247 + 2 * (row - 87);
-    if (row <= 123) return 308 + 2 * (row - 117);   // flat only, each after a solid
-    if (row <= 153) return 321 + 2 * (row - 124);
-    if (row <= 158) return 382 + 2 * (row - 154);   // each after a solid
-    if (row <= 168) return 392 + 2 * (row - 159);   // each after an animated slot
-    if (row <= 203) return 411 + 2 * (row - 169);
-    if (row <= 206) return 482 + 2 * (row - 204);   // each after a solid
-    return 494 + 2 * (row - 207);                   // each after an animated slot
-}
-
 // The extruded shape of a row: the slab of its drawing, or of its lighter
 // drawing for the extruded form where the drawing holds more than 64 points.
 inline void expect_slab_of_the_row(const catalogue_case &c, const shape_record &ext) {
@@ -105,21 +88,6 @@ inline void expect_rows_registered_in_order(const catalogue_case *cases, int cou
         EXPECT_EQ(is_shape(i + 1, c.name, FORM_EXTRUDED), c.mode == FE);
         if (c.mode == FE) expect_slab_of_the_row(c, shape_table[i + 1]);
         from = i + (c.mode == FE ? 2 : 1);
-    }
-}
-
-// With the whole registry in the shape table: each case's shapes at
-// full_table_place.
-inline void expect_rows_at_their_places(const catalogue_case *cases, int count) {
-    ASSERT_EQ(shape_count, FULL_SHAPE_COUNT);
-    for (int k = 0; k < count; k++) {
-        const catalogue_case &c = cases[k];
-        SCOPED_TRACE(c.name);
-        int place = full_table_place(c.row);
-        EXPECT_TRUE(is_shape(place, c.name, FORM_FLAT)) << "index " << place;
-        if (c.mode == FE) {
-            EXPECT_TRUE(is_shape(place + 1, c.name, FORM_EXTRUDED));
-        }
     }
 }
 

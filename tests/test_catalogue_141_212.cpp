@@ -287,8 +287,3 @@ struct catalogue_141_212_registry : catalogue_registry_test {};
 TEST_F(catalogue_141_212_registry, rows_come_in_order_and_in_their_modes) {
     expect_rows_registered_in_order(row_cases, sizeof row_cases / sizeof row_cases[0]);
 }
-
-TEST_F(catalogue_141_212_registry, rows_sit_at_their_places_in_the_full_table) {
-    expect_rows_at_their_places(row_cases, sizeof row_cases / sizeof row_cases[0]);
-    EXPECT_EQ(full_table_place(212), 504);
-}

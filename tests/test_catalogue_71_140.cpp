@@ -121,7 +121,8 @@ TEST(catalogue_71_140, every_row_draws_its_points_and_edges) {
 TEST_F(catalogue_71_140_registry, rows_are_registered_in_order_in_their_modes) {
     expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
     // The roulette wheel's slab extrudes its lighter drawing.
-    int wheel = full_table_place(132);
+    int wheel = 0;
+    while (wheel < shape_count && !is_shape(wheel, "roulette_wheel", FORM_FLAT)) wheel++;
     ASSERT_TRUE(is_shape(wheel + 1, "roulette_wheel", FORM_EXTRUDED));
     EXPECT_EQ(shape_table[wheel + 1].vertex_count, 124);
     EXPECT_EQ(shape_table[wheel + 1].edge_count, 218);
@@ -130,11 +131,6 @@ TEST_F(catalogue_71_140_registry, rows_are_registered_in_order_in_their_modes) {
 TEST_F(catalogue_71_140_registry, magnifier_kind_is_the_magnifying_glass) {
     EXPECT_TRUE(is_shape(magnifier_shape, "magnifying_glass", FORM_FLAT));
     EXPECT_TRUE(is_shape(magnifier_shape + 1, "magnifying_glass", FORM_EXTRUDED));
-}
-
-TEST_F(catalogue_71_140_registry, rows_sit_at_their_places_in_the_full_table) {
-    EXPECT_EQ(magnifier_shape, 287);
-    expect_rows_at_their_places(rows, sizeof rows / sizeof rows[0]);
 }
 
 // The four cards share the outline and the heart; only the corner letter,

@@ -8,11 +8,16 @@
 //   tessaviron_shapes --sheet F        every shape on one SVG sheet, written to F
 //   tessaviron_shapes --check-sheet F  status 1 unless F is the sheet as drawn now
 // Leading options pick the pose of the moving shapes before listing or export:
-//   --time T           the animated figures at T seconds (default 0)
+//   --time T           the animated figures at T seconds, 0 to 1e6 (default 0)
 //   --clock HH:MM:SS   the clock shapes at that time (default: local time;
 //                      10:10:30 for the sheet)
+//   --sheet-pose       the sheet's pose for a listing or export too: the
+//                      animated figures at 0 s, the clocks at 10:10:30, the
+//                      rocks from the sheet's seed
 // The sheet's rocks always come from the same seed, so that it changes only
-// when the registry does. The sheet replaces F whole (a new file beside it,
+// when the registry does. The listing at the sheet's pose is committed as
+// docs/shapes.txt, the one statement of the shape order that the tests hold
+// the registry to. The sheet replaces F whole (a new file beside it,
 // renamed over it); a check reads only a regular file; output that cannot be
 // written fails with a message and status 2.
 #include "app/app_state.h"
@@ -40,8 +45,9 @@ static void print_usage(FILE *out) {
                  "       tessaviron_shapes --svg N          write the xy projection of shape N as SVG\n"
                  "       tessaviron_shapes --sheet F        draw every shape on one SVG sheet F\n"
                  "       tessaviron_shapes --check-sheet F  fail unless F is the sheet as drawn now\n"
-                 "options before the command: --time T (animated poses at T seconds),\n"
-                 "                            --clock HH:MM:SS (clock shapes at that time)\n");
+                 "options before the command: --time T (animated poses at T seconds, 0..1e6),\n"
+                 "                            --clock HH:MM:SS (clock shapes at that time),\n"
+                 "                            --sheet-pose (everything posed as on the sheet)\n");
 }
 
 static void list_shapes() {
@@ -534,12 +540,30 @@ static int parse_index(const char *text) {
 // range (1e39) or not a number would draw nothing at all.
 constexpr double MAX_POSE_TIME_S = 1e6;
 
-// Applies the leading --time / --clock options; returns how many arguments
-// they took, or -1 after an error message.
+// True when the leading options include --sheet-pose (the others take a
+// value each). The registry needs to know before the options are applied.
+static bool wants_sheet_pose(int argc, char **argv) {
+    for (int i = 1; i < argc;) {
+        if (!std::strcmp(argv[i], "--sheet-pose")) return true;
+        if (std::strcmp(argv[i], "--time") && std::strcmp(argv[i], "--clock")) return false;
+        i += 2;
+    }
+    return false;
+}
+
+// Applies the leading --time / --clock options (and steps over --sheet-pose,
+// which the registry has used); returns how many arguments they took, or -1
+// after an error message.
 static int apply_pose_options(int argc, char **argv) {
     int used = 0;
-    while (1 + used + 1 < argc) {
-        const char *option = argv[1 + used], *value = argv[2 + used];
+    while (1 + used < argc) {
+        const char *option = argv[1 + used];
+        if (!std::strcmp(option, "--sheet-pose")) {
+            used += 1;
+            continue;
+        }
+        if (1 + used + 1 >= argc) break;
+        const char *value = argv[2 + used];
         if (!std::strcmp(option, "--time")) {
             char *end = nullptr;
             double t = std::strtod(value, &end);
@@ -570,6 +594,7 @@ static int apply_pose_options(int argc, char **argv) {
 int main(int argc, char **argv) {
     bool sheet = argc >= 3 && (!std::strcmp(argv[argc - 2], "--sheet") ||
                                !std::strcmp(argv[argc - 2], "--check-sheet"));
+    if (wants_sheet_pose(argc, argv)) sheet = true;
     seed_rand15(sheet ? SHEET_ROCK_SEED : (unsigned)std::time(nullptr));
     shape_registry();
     if (sheet) {
