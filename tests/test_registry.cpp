@@ -547,9 +547,11 @@ TEST_F(registry, tool_sheet_shows_every_shape_whole_and_the_flat_ones_face_on) {
             // Each path point is a vertex seen from the front: x right, y up.
             for (const auto &p : cell.points) {
                 bool found = false;
-                for (int v = 0; v < s.vertex_count && !found; v++)
-                    found = std::labs(p.first - std::lround(10.0 * (cell.centre_x + cell.unit * s.vertices[v][0]))) <= 1 &&
-                            std::labs(p.second - std::lround(10.0 * (cell.centre_y - cell.unit * s.vertices[v][1]))) <= 1;
+                for (int v = 0; v < s.vertex_count && !found; v++) {
+                    long x = std::lround(10.0 * (cell.centre_x + cell.unit * s.vertices[v][0]));
+                    long y = std::lround(10.0 * (cell.centre_y - cell.unit * s.vertices[v][1]));
+                    found = std::labs(p.first - x) <= 1 && std::labs(p.second - y) <= 1;
+                }
                 EXPECT_TRUE(found) << "point " << p.first << " " << p.second;
             }
         }
