@@ -2,12 +2,12 @@
 # The checks of the Windows programs, one CTest test each (registered by
 # tests/windows/CMakeLists.txt): the files themselves (only system DLLs
 # imported, the version records, the .scr, the zip), the shapes against the
-# Linux build's and the committed shape sheet and listing, and the programs under Wine
-# driven with xdotool on the X server in DISPLAY: the screensaver full screen
-# with the scene drawn and ended by a key, a click or a 10-pixel move but not
-# a 3-pixel one, the configure box, /p ending at once without a window and
-# the preview drawn inside a host program's window and ending with it
-# (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
+# Linux build's and the committed shape sheet and listing, and the programs
+# under Wine driven with xdotool on the X server in DISPLAY: the screensaver
+# full screen with the scene drawn and ended by a key, a click or a 10-pixel
+# move but not a 3-pixel one, the configure box, /p ending at once without a
+# window and the preview drawn inside a host program's window and ending with
+# it (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
 # which the screensaver then shows, and the silent installer and its
 # uninstaller.
 # Prints an "ok" or "FAIL" line per step; the status is 1 when a step failed,
