@@ -5,7 +5,8 @@
 #include <cstring>
 #include <vector>
 
-const char XSCREENSAVER_ENTRY[] = "  GL: \t\t\t\t\"Tessaviron\" tessaviron_saver --root\t\t    \\n";
+// As xscreensaver-settings writes it back, so that its next save keeps the line.
+const char XSCREENSAVER_ENTRY[] = "  GL: \t\t  \"Tessaviron\" \ttessaviron_saver --root\t\t\t    \\n";
 
 static const char PROGRAM[] = "tessaviron_saver";
 
@@ -222,9 +223,9 @@ static xscreensaver_edit add_entry(std::vector<std::string> &lines, program_list
     } else if (index >= 0) {
         r.said = "Tessaviron is in the list already";
     } else if (list.head < 0) {
-        // No list of the user's own: the daemon's whole default list would
-        // be needed; the caller starts from the defaults instead.
-        r.outcome = XSCREENSAVER_CANNOT;
+        // No list of the user's own: the daemon's whole default list is
+        // needed first.
+        r.outcome = XSCREENSAVER_NO_LIST;
         r.said = "it has no programs list";
         return r;
     } else {
@@ -332,25 +333,30 @@ xscreensaver_edit edit_xscreensaver_text(const std::string &text, xscreensaver_c
     return add_entry(lines, list, change == XSCREENSAVER_ADD_ONLY, out);
 }
 
-bool xscreensaver_text_from_defaults(const std::string &defaults, std::string *out) {
+bool xscreensaver_list_from_defaults(const std::string &defaults, std::string *out) {
     std::vector<std::string> lines = split_lines(defaults);
     int head = find_resource(lines, "programs");
     if (head < 0) return false;
-    std::string text =
-        "# XScreenSaver Preferences File\n"
-        "# Made by tessaviron_saver from XScreenSaver's defaults; every setting\n"
-        "# not given here keeps its default.\n"
-        "\n"
-        "mode:\t\trandom\n"
-        "selected:\t-1\n"
-        "\n";
     std::string first = line_body(lines[head]);
-    text += first.substr(first.find("programs")) + "\n";
+    std::string text = first.substr(first.find("programs")) + "\n";
     int line = head;
     while (continues(lines[line]) && line + 1 < (int)lines.size()) {
         line++;
         text += line_body(lines[line]) + "\n";
     }
     *out = text;
+    return true;
+}
+
+bool xscreensaver_text_from_defaults(const std::string &defaults, std::string *out) {
+    std::string list;
+    if (!xscreensaver_list_from_defaults(defaults, &list)) return false;
+    *out = "# XScreenSaver Preferences File\n"
+           "# Made by tessaviron_saver from XScreenSaver's defaults; every setting\n"
+           "# not given here keeps its default.\n"
+           "\n"
+           "mode:\t\trandom\n"
+           "selected:\t-1\n"
+           "\n" + list;
     return true;
 }

@@ -33,6 +33,7 @@ enum xscreensaver_outcome {
     XSCREENSAVER_CHANGED,    // `out` holds the new text
     XSCREENSAVER_UNCHANGED,  // the file is as asked already
     XSCREENSAVER_CANNOT,     // the list is laid out in a way this edit does not touch
+    XSCREENSAVER_NO_LIST,    // adding to a file without a list: it needs the defaults' list first
 };
 
 struct xscreensaver_edit {
@@ -46,6 +47,11 @@ struct xscreensaver_edit {
 // stay as they were. Applying the same change again leaves the text as it is.
 xscreensaver_edit edit_xscreensaver_text(const std::string &text, xscreensaver_change change,
                                          std::string *out);
+
+// The `*programs:` resource of XScreenSaver's application defaults (the
+// text given) as a settings file writes it, "programs:" and its lines.
+// False when the defaults hold no such list.
+bool xscreensaver_list_from_defaults(const std::string &defaults, std::string *out);
 
 // A settings file for an account that has none: the `programs:` list of
 // XScreenSaver's application defaults (the `*programs:` resource of the

@@ -32,46 +32,58 @@ int change_xscreensaver_file(xscreensaver_change change, const char *const *defa
     user_file_status status = read_user_file(path, &old_text, &real_path, &why);
     if (status == USER_FILE_REFUSED) return fail("cannot change " + path + ": " + why);
 
-    std::string base = old_text, made_from;
-    if (status == USER_FILE_MISSING) {
-        if (change == XSCREENSAVER_REMOVE) {
-            std::printf("%s: there is no %s, so Tessaviron is in no list of yours: nothing changed\n",
-                        ME, path.c_str());
-            return 0;
-        }
-        std::string defaults;
+    if (status == USER_FILE_MISSING && change == XSCREENSAVER_REMOVE) {
+        std::printf("%s: there is no %s, so Tessaviron is in no list of yours: nothing changed\n",
+                    ME, path.c_str());
+        return 0;
+    }
+    std::string base = old_text, made_from, new_text;
+    xscreensaver_edit edit = {XSCREENSAVER_NO_LIST, ""};
+    if (status == USER_FILE_READ) edit = edit_xscreensaver_text(base, change, &new_text);
+    if (edit.outcome == XSCREENSAVER_NO_LIST) {
+        // A new file, or one without a list of its own (the daemon then uses
+        // its defaults' list): that list is written into it first.
+        std::string defaults, list;
         for (int i = 0; i < defaults_count && made_from.empty(); i++)
             if (read_system_file(defaults_files[i], &defaults) &&
-                xscreensaver_text_from_defaults(defaults, &base))
+                xscreensaver_list_from_defaults(defaults, &list))
                 made_from = defaults_files[i];
         if (made_from.empty())
             return fail(std::string("XScreenSaver's defaults (") + defaults_files[0] +
                         ") are not there: install XScreenSaver first (apt-get install "
                         "xscreensaver xscreensaver-gl, as root)");
-        real_path = path;
+        if (status == USER_FILE_MISSING) {
+            xscreensaver_text_from_defaults(defaults, &base);
+            real_path = path;
+        } else {
+            base = old_text + (old_text.empty() || old_text.back() == '\n' ? "\n" : "\n\n") + list;
+        }
+        edit = edit_xscreensaver_text(base, change, &new_text);
     }
-
-    std::string new_text;
-    xscreensaver_edit edit = edit_xscreensaver_text(base, change, &new_text);
     if (edit.outcome == XSCREENSAVER_CANNOT)
         return fail("left " + path + " as it is: " + edit.said +
                     ". Add this line to its programs list by hand:\n" + XSCREENSAVER_ENTRY + "\\");
+    if (edit.outcome != XSCREENSAVER_CHANGED && edit.outcome != XSCREENSAVER_UNCHANGED)
+        return fail("left " + path + " as it is: " + edit.said);
     if (edit.outcome == XSCREENSAVER_UNCHANGED && made_from.empty()) {
-        std::printf("%s: %s in %s: nothing changed\n", ME, edit.said.c_str(), path.c_str());
+        std::printf("%s: %s: %s; nothing changed\n", ME, path.c_str(), edit.said.c_str());
         return 0;
     }
-    if (made_from.empty()) {
+    if (edit.outcome == XSCREENSAVER_UNCHANGED) new_text = base;
+    if (status == USER_FILE_READ) {
         std::string backup = real_path + ".tessaviron-backup";
         if (!replace_user_file(real_path, new_text, backup, old_text, &why))
             return fail("left " + path + " as it was: " + why);
-        std::printf("%s: %s in %s (the file as it was is kept as %s)\n", ME, edit.said.c_str(),
-                    path.c_str(), backup.c_str());
+        if (!made_from.empty())
+            std::printf("%s: %s had no list of screensavers: wrote in XScreenSaver's from %s\n",
+                        ME, path.c_str(), made_from.c_str());
+        std::printf("%s: %s: %s\n%s: the file as it was is kept as %s\n", ME, path.c_str(),
+                    edit.said.c_str(), ME, backup.c_str());
     } else {
-        if (edit.outcome == XSCREENSAVER_UNCHANGED) new_text = base;
         if (!replace_user_file(real_path, new_text, "", "", &why))
             return fail("could not make " + path + ": " + why);
-        std::printf("%s: made %s with XScreenSaver's list of screensavers from %s; %s\n", ME,
-                    path.c_str(), made_from.c_str(), edit.said.c_str());
+        std::printf("%s: made %s with XScreenSaver's list of screensavers from %s\n%s: %s\n", ME,
+                    path.c_str(), made_from.c_str(), ME, edit.said.c_str());
     }
     std::printf("%s: a running XScreenSaver reads the changed file by itself; "
                 "xscreensaver-settings shows the list\n", ME);
