@@ -8,6 +8,7 @@
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 
 int main(int argc, char **argv) {
     open_missing_standard_streams();
@@ -27,5 +28,5 @@ int main(int argc, char **argv) {
         return 0;
     }
     install_termination_handlers();
-    return run_program();
+    return run_program(app_run());
 }
