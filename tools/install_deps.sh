@@ -31,9 +31,15 @@ for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
+# sudo only for a user it lets in: one in Debian's sudo group (or admin or
+# wheel), or one it needs no password from.
+may_sudo() {
+    command -v sudo >/dev/null 2>&1 || return 1
+    id -nG | tr ' ' '\n' | grep -Eqx 'sudo|admin|wheel' || sudo -n true 2>/dev/null
+}
 if [ "$(id -u)" -eq 0 ]; then
     as_root=""
-elif command -v sudo >/dev/null 2>&1; then
+elif may_sudo; then
     as_root="sudo"
 else
     echo "missing packages:$missing" >&2
