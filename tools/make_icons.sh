@@ -3,7 +3,7 @@
 # the shape tool of a build folder: data/icons/tessaviron.svg, the PNGs of
 # the sizes desktops look for under share/icons/hicolor (data/icons/NxN.png,
 # rendered with rsvg-convert from librsvg2-bin) and the Windows programs'
-# app/windows/tessaviron.ico. Run it after changing the icon's
+# app/windows/tessaviron.ico (python3 packs it). Run it after changing the icon's
 # drawing; the files it writes are committed.
 # Usage: tools/make_icons.sh [build-folder]   (default build)
 set -e
