@@ -15,6 +15,10 @@ extern const char XSCREENSAVER_UNAVAILABLE[];
 // (root), who is no desktop user.
 bool running_as_administrator();
 
+// True when a program of this name is where XScreenSaver looks for its
+// screensavers: in one of `folders` (a colon-separated list) or on PATH.
+bool program_found(const char *name, const char *folders);
+
 enum user_file_status { USER_FILE_READ, USER_FILE_MISSING, USER_FILE_REFUSED };
 
 // Reads the user's file at `path` into `text`. A symbolic link is followed

@@ -14,6 +14,20 @@ const char XSCREENSAVER_UNAVAILABLE[] = "";
 
 bool running_as_administrator() { return geteuid() == 0; }
 
+bool program_found(const char *name, const char *folders) {
+    const char *path = std::getenv("PATH");
+    std::string list = std::string(folders) + ":" + (path ? path : "");
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        std::string folder = list.substr(start, end - start);
+        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 static std::string error_text() { return std::strerror(errno); }
 
 // Reads all of an open descriptor.

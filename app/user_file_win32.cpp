@@ -7,6 +7,8 @@ const char XSCREENSAVER_UNAVAILABLE[] =
 
 bool running_as_administrator() { return false; }
 
+bool program_found(const char *, const char *) { return false; }
+
 user_file_status read_user_file(const std::string &, std::string *, std::string *, std::string *why) {
     *why = XSCREENSAVER_UNAVAILABLE;
     return USER_FILE_REFUSED;

@@ -12,6 +12,9 @@ const char *const XSCREENSAVER_DEFAULTS_FILES[2] = {"/etc/X11/app-defaults/XScre
 
 static const char ME[] = "tessaviron_saver";
 
+// Where XScreenSaver looks for its screensavers besides the PATH.
+static const char XSCREENSAVER_HACK_FOLDERS[] = "/usr/libexec/xscreensaver";
+
 static int fail(const std::string &line) {
     std::fprintf(stderr, "%s: %s\n", ME, line.c_str());
     return 1;
@@ -87,5 +90,9 @@ int change_xscreensaver_file(xscreensaver_change change, const char *const *defa
     }
     std::printf("%s: a running XScreenSaver reads the changed file by itself; "
                 "xscreensaver-settings shows the list\n", ME);
+    if (change != XSCREENSAVER_REMOVE && !program_found("tessaviron_saver", XSCREENSAVER_HACK_FOLDERS))
+        std::printf("%s: note: XScreenSaver looks for tessaviron_saver in %s and on the PATH, and "
+                    "it is not there yet: install the package to have it found\n",
+                    ME, XSCREENSAVER_HACK_FOLDERS);
     return 0;
 }
