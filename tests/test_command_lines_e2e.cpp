@@ -2,8 +2,8 @@
 // display and an empty home folder: help and version print and exit 0, an
 // unknown argument exits 2 with the usage on standard error, and none of them
 // opens a window, needs a display or writes a file. The saver's XScreenSaver
-// commands refuse to run as root and, as a user, make and edit that user's
-// ~/.xscreensaver with a backup.
+// commands refuse to run as root and, as a user (nobody, for a test run by
+// root), make and edit that user's ~/.xscreensaver with a backup.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -73,35 +73,53 @@ TEST(command_lines, help_version_and_unknown_options_without_a_display) {
     }
 }
 
-TEST(command_lines, xscreensaver_commands_as_root_or_as_a_user) {
+// Runs the saver with `args` as the user of the test, or, for a test run
+// by root, as nobody through setpriv (util-linux).
+child_process start_saver_as_user(const std::vector<std::string> &args,
+                                  const std::vector<std::string> &env, const std::string &out) {
+    if (geteuid() != 0) return start_program(TESSAVIRON_SAVER_PATH, args, env, out);
+    std::vector<std::string> line = {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                     TESSAVIRON_SAVER_PATH};
+    line.insert(line.end(), args.begin(), args.end());
+    return start_program("/usr/bin/setpriv", line, env, out);
+}
+
+TEST(command_lines, xscreensaver_commands_refused_as_root_and_done_as_a_user) {
     std::string home = make_temp_dir();
     std::string out = make_temp_dir();
     std::vector<std::string> env = {"HOME=" + home, "DISPLAY="};
+    struct stat st;
     if (geteuid() == 0) {
         child_process p = start_program(TESSAVIRON_SAVER_PATH, {"--add-to-xscreensaver"}, env, out);
         EXPECT_EQ(wait_for_exit(&p, 60), 1) << exit_note(p);
         EXPECT_NE(read_file(p.err_path).find("not as root"), std::string::npos) << read_file(p.err_path);
         EXPECT_TRUE(folder_names(home).empty());
+        // The rest as nobody, in a home folder of nobody's.
+        if (stat("/usr/bin/setpriv", &st) != 0 || chown(home.c_str(), 65534, 65534) != 0) {
+            remove_tree(home);
+            remove_tree(out);
+            GTEST_SKIP() << "run as root without setpriv: only the refusal is checked";
+        }
+    }
+    if (stat("/etc/X11/app-defaults/XScreenSaver", &st) != 0) {
         remove_tree(home);
         remove_tree(out);
-        GTEST_SKIP() << "run as root: only the refusal is checked";
+        GTEST_SKIP() << "XScreenSaver is not installed";
     }
-    struct stat st;
-    if (stat("/etc/X11/app-defaults/XScreenSaver", &st) != 0) GTEST_SKIP() << "XScreenSaver is not installed";
     const std::string file = home + "/.xscreensaver";
-    child_process add = start_program(TESSAVIRON_SAVER_PATH, {"--add-to-xscreensaver", "--only"}, env, out);
+    child_process add = start_saver_as_user({"--add-to-xscreensaver", "--only"}, env, out);
     ASSERT_EQ(wait_for_exit(&add, 60), 0) << exit_note(add);
     std::string made = read_file(file);
     EXPECT_NE(made.find("tessaviron_saver --root"), std::string::npos);
     EXPECT_NE(made.find("mode:\t\tone"), std::string::npos);
     EXPECT_NE(read_file(add.out_path).find("made " + file), std::string::npos) << read_file(add.out_path);
 
-    child_process again = start_program(TESSAVIRON_SAVER_PATH, {"--add-to-xscreensaver", "--only"}, env, out);
+    child_process again = start_saver_as_user({"--add-to-xscreensaver", "--only"}, env, out);
     ASSERT_EQ(wait_for_exit(&again, 60), 0) << exit_note(again);
     EXPECT_EQ(read_file(file), made);
     EXPECT_NE(read_file(again.out_path).find("nothing changed"), std::string::npos);
 
-    child_process remove = start_program(TESSAVIRON_SAVER_PATH, {"--remove-from-xscreensaver"}, env, out);
+    child_process remove = start_saver_as_user({"--remove-from-xscreensaver"}, env, out);
     ASSERT_EQ(wait_for_exit(&remove, 60), 0) << exit_note(remove);
     EXPECT_EQ(read_file(file).find("tessaviron_saver --root"), std::string::npos);
     EXPECT_EQ(read_file(file + ".tessaviron-backup"), made) << "the file before the change is kept";
@@ -109,7 +127,10 @@ TEST(command_lines, xscreensaver_commands_as_root_or_as_a_user) {
     // A link to a file that is not the user's is refused.
     remove_tree(file);
     ASSERT_EQ(symlink("/etc/X11/app-defaults/XScreenSaver", file.c_str()), 0);
-    child_process linked = start_program(TESSAVIRON_SAVER_PATH, {"--add-to-xscreensaver"}, env, out);
+    if (geteuid() == 0) {
+        ASSERT_EQ(lchown(file.c_str(), 65534, 65534), 0);
+    }
+    child_process linked = start_saver_as_user({"--add-to-xscreensaver"}, env, out);
     EXPECT_EQ(wait_for_exit(&linked, 60), 1) << exit_note(linked);
     EXPECT_NE(read_file(linked.err_path).find("not yours"), std::string::npos) << read_file(linked.err_path);
     remove_tree(home);
