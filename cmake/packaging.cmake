@@ -15,7 +15,8 @@ if(WIN32)
 else()
   # Installation: both programs, the saver also where XScreenSaver looks for its
   # hacks, the desktop entries (the screensaver's where MATE and Xfce look), the
-  # AppStream metainfo, XScreenSaver's option file and the manual pages.
+  # AppStream metainfo, XScreenSaver's option file, the manual pages and the
+  # icon in the hicolor theme (drawn by tools/make_icons.sh).
   include(GNUInstallDirs)
   install(TARGETS tessaviron tessaviron_saver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS tessaviron_saver RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/xscreensaver)
@@ -25,6 +26,13 @@ else()
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers)
   install(FILES data/org.tessaviron.Tessaviron.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES data/tessaviron.6 data/tessaviron_saver.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES data/icons/tessaviron.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME org.tessaviron.Tessaviron.svg)
+  foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES data/icons/${size}x${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME org.tessaviron.Tessaviron.png)
+  endforeach()
 
   # The Debian package (`cpack -G DEB` here, or tools/make_deb.sh):
   # tessaviron_VERSION_ARCH.deb with the installed files under /usr and what

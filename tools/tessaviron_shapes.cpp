@@ -5,6 +5,7 @@
 //   tessaviron_shapes                  one line per shape: index name form dim vertices edges
 //   tessaviron_shapes --obj N          shape N as OBJ on standard output
 //   tessaviron_shapes --svg N          shape N as SVG on standard output
+//   tessaviron_shapes --icon N         shape N as the programs' icon (SVG) on standard output
 //   tessaviron_shapes --sheet F        every shape on one SVG sheet, written to F
 //   tessaviron_shapes --check-sheet F  status 1 unless F is the sheet as drawn now
 // Leading options pick the pose of the moving shapes before listing or export:
@@ -43,6 +44,7 @@ static void print_usage(FILE *out) {
                  "usage: tessaviron_shapes                  list every shape type\n"
                  "       tessaviron_shapes --obj N          write shape N as a Wavefront OBJ\n"
                  "       tessaviron_shapes --svg N          write the xy projection of shape N as SVG\n"
+                 "       tessaviron_shapes --icon N         write shape N as an icon, glowing on dark (SVG)\n"
                  "       tessaviron_shapes --sheet F        draw every shape on one SVG sheet F\n"
                  "       tessaviron_shapes --check-sheet F  fail unless F is the sheet as drawn now\n"
                  "options before the command: --time T (animated poses at T seconds, 0..1e6),\n"
@@ -339,6 +341,34 @@ static void write_cell(FILE *out, int index, int x, int y) {
     std::fprintf(out, "</g>\n");
 }
 
+// The programs' icon: the shape as its sheet cell shows it, cyan lines with a
+// blurred copy beneath for the glow, on a dark rounded square (data/icons/
+// holds it and the PNGs tools/make_icons.sh renders from it).
+static void write_icon(int index) {
+    const char *name = shape_names[index][0] ? shape_names[index] : "unnamed";
+    std::printf("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    std::printf("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                "viewBox=\"%d %d 136 136\">\n", CELL_CENTRE_X - 68, CELL_CENTRE_Y - 68);
+    std::printf("<title>Tessaviron (shape %d, %s)</title>\n", index, name);
+    std::printf("<defs><radialGradient id=\"space\" cx=\"50%%\" cy=\"45%%\" r=\"70%%\">"
+                "<stop offset=\"0\" stop-color=\"#0b1a3a\"/>"
+                "<stop offset=\"1\" stop-color=\"#02040c\"/></radialGradient>"
+                "<filter id=\"glow\" x=\"-20%%\" y=\"-20%%\" width=\"140%%\" height=\"140%%\">"
+                "<feGaussianBlur stdDeviation=\"30\"/></filter></defs>\n");
+    std::printf("<rect x=\"%d\" y=\"%d\" width=\"136\" height=\"136\" rx=\"24\" "
+                "fill=\"url(#space)\"/>\n", CELL_CENTRE_X - 68, CELL_CENTRE_Y - 68);
+    std::printf("<g transform=\"scale(0.1)\" fill=\"none\" stroke-linecap=\"round\" "
+                "stroke-linejoin=\"round\">\n");
+    static cell_view view;
+    view_cell(index, &view);
+    std::printf("<g stroke=\"#19e6ff\" stroke-width=\"60\" stroke-opacity=\"0.8\" "
+                "filter=\"url(#glow)\">");
+    write_cell_path(stdout, index, view);
+    std::printf("</g>\n<g stroke=\"#aaf6ff\" stroke-width=\"26\">");
+    write_cell_path(stdout, index, view);
+    std::printf("</g>\n</g>\n</svg>\n");
+}
+
 // Rows a group of `count` cells takes.
 static int group_rows(int count) { return (count + SHEET_COLUMNS - 1) / SHEET_COLUMNS; }
 
@@ -619,6 +649,12 @@ int main(int argc, char **argv) {
         if (!std::strcmp(argv[1], "--obj")) write_obj(index);
         else write_svg(index);
         return finish_standard_output();
+    }
+    if (argc == 3 && !std::strcmp(argv[1], "--icon")) {
+        int index = parse_index(argv[2]);
+        if (index < 0) return 2;
+        write_icon(index);
+        return 0;
     }
     if (argc == 3 && !std::strcmp(argv[1], "--sheet")) return write_sheet_file(argv[2]);
     if (argc == 3 && !std::strcmp(argv[1], "--check-sheet")) return check_sheet(argv[2]);
