@@ -2,10 +2,10 @@
 // monitors change.
 #include "app/saver_screens.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
-#include "app/embed.h"
-#include "app/saver.h"
+#include "app/app_state.h"
+#include "app/window_system.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;
@@ -22,7 +22,12 @@ static void make_black(GLFWwindow *window) {
     glfwMakeContextCurrent(nullptr);
 }
 
-void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor) {
+// The input callbacks the cover windows get, as the first cover was given.
+static void (*cover_input)(GLFWwindow *) = nullptr;
+
+void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor,
+                          void (*install_input)(GLFWwindow *)) {
+    cover_input = install_input;
     int count = 0;
     GLFWmonitor **monitors = glfwGetMonitors(&count);
     if (count < 2) return;
@@ -38,7 +43,7 @@ void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor) 
         GLFWwindow *w = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitors[i], nullptr);
         if (!w) continue;
         glfwSetInputMode(w, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-        install_saver_callbacks(w);
+        if (install_input) install_input(w);
         make_black(w);
         cover_windows[cover_window_count++] = w;
     }
@@ -99,7 +104,7 @@ static void cover_screens_again(GLFWwindow *scene_window) {
     if (mode) {
         glfwSetWindowMonitor(scene_window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
         keep_full_screen_window_on_monitor(scene_window, monitor);
-        cover_other_monitors(scene_window, monitor);
+        cover_other_monitors(scene_window, monitor, cover_input);
     }
     glfwMakeContextCurrent(scene_window);
 }

@@ -10,13 +10,12 @@ struct GLFWmonitor;
 
 const int MAX_COVER_WINDOWS = 16;
 
-extern GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
-extern int         cover_window_count;
-
 // Covers every monitor but `scene_monitor` and gives the keyboard focus back
-// to `scene_window`. No window iconifies itself when another takes the focus.
-// The windows live until GLFW terminates.
-void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor);
+// to `scene_window`; each window gets the input callbacks `install_input`
+// installs (the saver's). No window iconifies itself when another takes the
+// focus. The windows live until GLFW terminates or the monitors change.
+void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor,
+                          void (*install_input)(GLFWwindow *));
 
 // After the windows are made: the monitors' layout they were placed for is
 // recorded, and GLFW's monitor changes are watched.

@@ -10,7 +10,7 @@
 // line gets ceiling_ms=C ratio=R with R = C / ms_per_frame. First it prints
 //   recorded: batches= segments= widths=; bodies_ms=; replay ms: per_batch= per_width=
 // (the two replay figures as whole frames).
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "bench/bench_frames.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "support/line_replay.h"
 

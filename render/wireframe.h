@@ -23,13 +23,8 @@ enum buffer_mode_kind : uint8_t {
     BUFFER_STREAMED  = 2,  // element buffer; vertices uploaded at each draw
 };
 
-extern frame_counters_record frame_counters;
-extern bool                  vbo_available;
-// The implementation's largest line width (GL_ALIASED_LINE_WIDTH_RANGE),
-// read at start-up; the legacy glow's widest passes are bounded by it.
-extern float                 max_line_width;
-
-inline void reset_frame_counters() { frame_counters = {0, 0, 0}; }
+// Zeroes frame_counters, at the start of a frame.
+void reset_frame_counters();
 
 // Puts every shape's edges (and the static shapes' vertices) into GPU buffers
 // and sets vbo_available. Needs a current context and the buffer entry points.
@@ -66,6 +61,7 @@ void draw_edges(const shape_record *shape);
 // True when the body is drawn by draw_field_bodies: listed in
 // draw_candidates and inside the view volume of frustum_planes.
 bool body_is_drawn(const body &b);
-// Frame step 13's drawing: the bracket around draw_body for every body of
-// draw_candidates that passes the view test against frustum_planes.
+// The frame's drawing of the ordinary bodies, after the body loop listed
+// them: the bracket around draw_body for every body of draw_candidates that
+// passes the view test against frustum_planes.
 void draw_field_bodies(const settings_record &s, const frame_params_record &p);

@@ -8,7 +8,8 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "field/field_state.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +25,10 @@
 #include "render/bloom.h"
 #include "render/gl_entry_points.h"
 #include "render/gl_setup.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -78,7 +81,7 @@ std::vector<unsigned char> draw_scene_frame(GLFWwindow *window, int bloom_mode) 
         b.fade_in = 1.0f;
     }
     app_window = window;
-    saver_mode = 1;  // no camera keys, no overlays
+    current_run = scene_test_run();  // no camera keys, no overlays
     view_flags.bloom_mode = bloom_mode;
     max_line_width = 10.0f;
     frame_timing = {0.0, 0, 0.0};

@@ -8,7 +8,8 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "field/field_state.h"
+#include "render/glfw_headers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,8 +24,10 @@
 #include "render/frame_copy.h"
 #include "render/frustum.h"
 #include "render/lenses.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -90,7 +93,7 @@ protected:
         settings.density = 1.0f;
         view_flags.paused = 1;
         app_window = window;
-        saver_mode = 1;  // no camera keys, no overlays
+        current_run = scene_test_run();  // no camera keys, no overlays
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);

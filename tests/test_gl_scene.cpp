@@ -6,7 +6,8 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
-#include "render/gl_headers.h"
+#include "field/field_state.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,8 +21,10 @@
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/bloom.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -149,7 +152,7 @@ TEST_F(GlScene, BufferPathsMatchTheImmediatePathInCountersAndPixels) {
     body_field.live_count = 5;
     for (int i = 0; i < 5; i++) body_field.bodies[i] = bodies[i];
     body_field.bodies[1].angle = 0.6f;  // turns the 4-D shape in its extra planes
-    update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings);
+    update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings, field_body_lists);
     ASSERT_EQ(draw_candidates.count, 5);
     frame_params_record p = no_glow_params();
 
@@ -227,7 +230,7 @@ TEST_F(GlScene, WholeFrameLightsPixelsOfTheBodyHueUnlessAllAreCulled) {
     }
 
     app_window = window;
-    saver_mode = 1;  // no camera keys, no overlays
+    current_run = scene_test_run();  // no camera keys, no overlays
     last_activity_time = -1000.0;
     draw_frame(glfwGetTime());
     EXPECT_EQ(frame_counters.drawn, 50u);

@@ -9,7 +9,7 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +20,7 @@
 
 #include "render/bloom.h"
 #include "render/gl_setup.h"
+#include "render/render_state.h"
 
 namespace {
 
