@@ -58,19 +58,7 @@ static GLFWwindow *create_window(run_window_kind kind) {
     // The user's pointer stays where it is: its position is the reference
     // that movement is measured from.
     glfwWindowHint(GLFW_CENTER_CURSOR, GLFW_FALSE);
-    GLFWwindow *window = nullptr;
-    if (full_screen_needs_override_redirect()) {
-        // Made hidden and kept from the window manager before it is shown.
-        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-        window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", nullptr, nullptr);
-        if (window) {
-            prepare_full_screen_window(window);
-            glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
-            glfwFocusWindow(window);
-        }
-    } else {
-        window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
-    }
+    GLFWwindow *window = make_full_screen_window(monitor, mode, true);
     if (window) {
         keep_full_screen_window_on_monitor(window, monitor);
         cover_other_monitors(window, monitor, install_saver_callbacks);

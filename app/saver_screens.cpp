@@ -22,6 +22,19 @@ static void make_black(GLFWwindow *window) {
     glfwMakeContextCurrent(nullptr);
 }
 
+GLFWwindow *make_full_screen_window(GLFWmonitor *monitor, const GLFWvidmode *mode, bool take_focus) {
+    if (!full_screen_needs_override_redirect())
+        return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", nullptr, nullptr);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_TRUE);
+    if (!window) return nullptr;
+    prepare_full_screen_window(window);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+    if (take_focus) glfwFocusWindow(window);
+    return window;
+}
+
 // The input callbacks the cover windows get, as the first cover was given.
 static void (*cover_input)(GLFWwindow *) = nullptr;
 
@@ -40,7 +53,7 @@ void cover_other_monitors(GLFWwindow *scene_window, GLFWmonitor *scene_monitor,
         if (monitors[i] == scene_monitor) continue;
         const GLFWvidmode *mode = glfwGetVideoMode(monitors[i]);
         if (!mode) continue;
-        GLFWwindow *w = glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitors[i], nullptr);
+        GLFWwindow *w = make_full_screen_window(monitors[i], mode, false);
         if (!w) continue;
         glfwSetInputMode(w, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
         if (install_input) install_input(w);

@@ -1,7 +1,7 @@
 // The screensaver on two monitors: an X server of its own with two outputs
 // side by side (Xorg with the dummy video driver, arranged with xrandr); the
 // scene runs on the primary monitor, the other one turns black, and a click
-// on the black one ends the run. And the monitors changed while it runs (one
+// on the black one ends the run, without a window manager and under twm. And the monitors changed while it runs (one
 // switched off, the primary switched off, one added, the primary given
 // another mode): the pointer the server moves meanwhile does not end it, and
 // every monitor is covered again, the scene at the primary's size. Skips
@@ -12,6 +12,7 @@
 #include <X11/Xutil.h>
 
 #include <signal.h>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -110,32 +111,63 @@ struct two_monitors : ::testing::Test {
     }
 };
 
-TEST_F(two_monitors, the_scene_on_the_primary_black_on_the_other_and_a_click_there_ends_it) {
-    // The pointer rests on the second monitor before the saver starts, so
-    // the click below is the first input there and not a movement.
-    run_capture("DISPLAY=" + display + " xdotool mousemove 960 240");
-    child_process p = start_program(TESSAVIRON_SAVER_PATH, {"/s"},
-                                    {"DISPLAY=" + display, "HOME=" + dir, "USERPROFILE=",
-                                     "XSCREENSAVER_WINDOW="},
-                                    dir);
-    area_count scene = {0, 0, 0, 0}, other = {0, 0, 0, 0};
-    wait_outcome drawn = wait_while_running(&p, 60, [&] {
-        scene = count_area(dpy, 0, 0, 640, 480);
-        other = count_area(dpy, 640, 0, 640, 480);
-        return scene.lit > 30 && other.black == other.total;
-    });
-    ASSERT_NE(drawn, WAIT_PROGRAM_ENDED) << wait_note(drawn, p, "the scene on both monitors");
-    EXPECT_GT(scene.lit, 30) << "the scene on the primary monitor";
-    EXPECT_LT(scene.black, scene.total) << "the scene's dark blue, not a black cover";
-    EXPECT_EQ(other.black, other.total) << "a black window covers the second monitor";
+// True once a window manager has selected the root window's substructure
+// redirection.
+bool managed(Display *dpy) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &a) &&
+           (a.all_event_masks & SubstructureRedirectMask);
+}
 
-    int status = -2;
-    for (int attempt = 0; attempt < 10 && status == -2; attempt++) {
-        run_capture("DISPLAY=" + display + " xdotool click 1");
-        status = wait_for_exit_or_running(&p, 3);
+// Without a window manager, and under stock twm, which frames and places
+// every window it is not kept away from (with a click, grabbing the server).
+TEST_F(two_monitors, the_scene_on_the_primary_black_on_the_other_and_a_click_there_ends_it) {
+    const char *managers[] = {nullptr, "twm"};
+    for (const char *manager : managers) {
+        SCOPED_TRACE(manager ? manager : "no window manager");
+        child_process wm;
+        if (manager) {
+            std::string path = run_capture(std::string("command -v ") + manager);
+            if (path.empty()) {
+                std::printf("skipped under %s: not installed\n", manager);
+                continue;
+            }
+            path.pop_back();
+            wm = start_program(path, {}, {"DISPLAY=" + display, "HOME=" + dir}, dir);
+            wait_outcome up = wait_while_running(&wm, 30, [&] { return managed(dpy); });
+            ASSERT_EQ(up, WAIT_MET) << wait_note(up, wm, std::string(manager) + " managing the display");
+        }
+        // The pointer rests on the second monitor before the saver starts, so
+        // the click below is the first input there and not a movement.
+        run_capture("DISPLAY=" + display + " xdotool mousemove 960 240");
+        child_process p = start_program(TESSAVIRON_SAVER_PATH, {"/s"},
+                                        {"DISPLAY=" + display, "HOME=" + dir, "USERPROFILE=",
+                                         "XSCREENSAVER_WINDOW="},
+                                        dir);
+        area_count scene = {0, 0, 0, 0}, other = {0, 0, 0, 0};
+        wait_outcome drawn = wait_while_running(&p, 60, [&] {
+            scene = count_area(dpy, 0, 0, 640, 480);
+            other = count_area(dpy, 640, 0, 640, 480);
+            return scene.lit > 30 && scene.grey == 0 && other.black == other.total;
+        });
+        ASSERT_NE(drawn, WAIT_PROGRAM_ENDED) << wait_note(drawn, p, "the scene on both monitors");
+        EXPECT_GT(scene.lit, 30) << "the scene on the primary monitor";
+        EXPECT_EQ(scene.grey, 0) << "the scene covers the primary monitor";
+        EXPECT_LT(scene.black, scene.total) << "the scene's dark blue, not a black cover";
+        EXPECT_EQ(other.black, other.total) << "a black window covers the second monitor";
+
+        int status = -2;
+        for (int attempt = 0; attempt < 10 && status == -2; attempt++) {
+            run_capture("DISPLAY=" + display + " xdotool click 1");
+            status = wait_for_exit_or_running(&p, 3);
+        }
+        if (status == -2) status = wait_for_exit(&p, 0);
+        EXPECT_EQ(status, 0);
+        if (wm.pid > 0) {
+            kill(wm.pid, SIGTERM);
+            wait_for_exit(&wm, 10);
+        }
     }
-    if (status == -2) status = wait_for_exit(&p, 0);
-    EXPECT_EQ(status, 0);
 }
 
 // A change of the monitors while the saver runs, from the two 640x480
