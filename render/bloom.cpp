@@ -22,9 +22,6 @@
 
 #include "render/gl_headers.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
 
@@ -86,23 +83,6 @@ static void delete_bloom_levels() {
     delete_level(&bloom_tent_rows);
 }
 
-// True when the texture combiner of OpenGL 1.3 (or its extension) is there.
-static bool texture_combine_available() {
-    const char *version = (const char *)glGetString(GL_VERSION);
-    if (version && (std::atoi(version) > 1 || (version[0] == '1' && version[1] == '.' &&
-                                                 std::atoi(version + 2) >= 3)))
-        return true;
-    const char *extensions = (const char *)glGetString(GL_EXTENSIONS);
-    return extensions && std::strstr(extensions, "GL_ARB_texture_env_combine");
-}
-
-static int tap_units_available() {
-    if (!multitexture_entry_points_found() || !bloom_setup.combine) return 1;
-    GLint units = 1;
-    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
-    return units < 1 ? 1 : units > max_tap_units ? max_tap_units : units;
-}
-
 // Makes a framebuffer with a w x h colour texture of the given internal
 // format, linear filtering and clamp-to-edge; false when it is not complete
 // (it is left bound then).
@@ -150,29 +130,21 @@ static int level_texture_bits() {
     return bits;
 }
 
-static bool has_extension(const char *name) {
-    const char *extensions = (const char *)glGetString(GL_EXTENSIONS);
-    return extensions && std::strstr(extensions, name);
-}
-
-// The frame can be resolved and halved into a texture by one blit: the
-// blit is there and, for a multisampled window, may scale while it
-// resolves. Needs the texture units to fold the half frame into level 0.
-// Sets the blit's filter: a plain linear one for a window without
-// multisampling, else the scaled resolve.
+// Sets the half-frame blit's filter: a plain linear one for a window
+// without multisampling, else the scaled resolve.
 static bool half_frame_blit_available() {
-    if (!gl_ext.blit_framebuffer || bloom_setup.tap_units < 2) return false;
     GLint sample_buffers = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
     half_frame_filter = sample_buffers > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
-    return sample_buffers == 0 || has_extension("GL_EXT_framebuffer_multisample_blit_scaled");
+    return decide_half_frame_blit(gl_context_capabilities, bloom_setup.tap_units,
+                                  sample_buffers > 0);
 }
 
 // 16-bit levels where they are honoured and complete, else 8-bit ones;
 // false when neither makes complete framebuffers.
 static bool make_levels_deep_or_plain(int w, int h) {
-    bloom_setup.combine = texture_combine_available();
-    bloom_setup.tap_units = tap_units_available();
+    bloom_setup.combine = gl_context_capabilities.texture_combine;
+    bloom_setup.tap_units = decide_tap_units(gl_context_capabilities, max_tap_units);
     bool blit = half_frame_blit_available();
     if (make_bloom_levels(w, h, GL_RGBA16, blit) && level_texture_bits() >= 12) {
         bloom_setup.level_bits = 16;

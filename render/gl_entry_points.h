@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "render/gl_capabilities.h"
+
 #ifndef APIENTRY
 #define APIENTRY
 #endif
@@ -44,6 +46,10 @@ struct gl_entry_points_record {
 };
 
 extern gl_entry_points_record gl_ext;
+// The features of the current context, as decided from its version and
+// extensions and then narrowed to the entry points the lookup found, with
+// its texture units.
+extern gl_capabilities_record gl_context_capabilities;
 
 // Forces the fall-back paths: no framebuffer and no buffer objects, as on a
 // driver without them. Read by lookup_gl_entry_points; the environment
@@ -56,7 +62,8 @@ extern bool gl_fallbacks_forced;
 // the framebuffer blit and the two multitexture ones, each by the names the
 // feature goes by (needs a current context). The framebuffer and buffer
 // entry points are then tried once: where they hand out no object name (a
-// stub), they are cleared. Everything not offered stays null.
+// stub), they are cleared. Everything not offered stays null. Sets
+// gl_context_capabilities.
 void lookup_gl_entry_points();
 
 inline bool framebuffer_entry_points_found() {
