@@ -11,6 +11,7 @@
 #include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/saver.h"
@@ -21,6 +22,7 @@
 #include "render/bloom.h"
 #include "render/frame_copy.h"
 #include "render/frustum.h"
+#include "render/gl_baseline.h"
 #include "render/gl_setup.h"
 #include "render/lenses.h"
 #include "render/wireframe.h"
@@ -66,7 +68,8 @@ int program_startup() {
         return 1;
     }
     watch_x_connection(save_settings_at_exit);
-    glfwWindowHint(GLFW_SAMPLES, 4);
+    frame_look = choose_look(requested_look);
+    glfwWindowHint(GLFW_SAMPLES, look_rows[frame_look].samples);
     app_window = create_window();
     if (!app_window) {
         std::fprintf(stderr, "Failed to create window\n");
@@ -85,9 +88,7 @@ int program_startup() {
         glfwSetKeyCallback(app_window, on_key);
     }
 
-    GLfloat range[2] = {1, 10};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
-    max_line_width = range[1] > 1 ? range[1] : 10;
+    read_line_width_range();
 
     init_gl_extensions();
     if (embed_target.active) start_embedded_drawing();
@@ -100,12 +101,7 @@ int program_startup() {
     sync_body_count();
     if (!saver_mode) print_key_help();
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_MULTISAMPLE);
-    glDisable(GL_DEPTH_TEST);
+    set_gl_baseline();
 
     last_activity_time = glfwGetTime();
     return 0;
@@ -127,6 +123,7 @@ overlay_inputs overlay_inputs_now() {
     in.stats = frame_stats;
     in.live_count = body_field.live_count;
     in.counters = frame_counters;
+    in.look = frame_look;
     return in;
 }
 

@@ -1,12 +1,16 @@
 // Entry point of the interactive app `tessaviron`. A termination signal
 // (a logout, a closed terminal, Ctrl-C) ends it as Esc does: settings saved,
-// status 0.
+// status 0. --full-look or --light-look (or TESSAVIRON_LOOK) forces a look.
+#include <cstdlib>
+
 #include "app/frame.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 
-int main() {
+int main(int argc, char **argv) {
     open_missing_standard_streams();
+    requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
     attach_parent_console();
     install_termination_handlers();
     return run_program();

@@ -3,14 +3,16 @@
 // window whose number follows, as Windows' Screen Saver Settings asks; with
 // no such window, or no display, it exits at once with status 0); the options of screensaver daemons
 // (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
-// draw into a window they give. A termination signal ends the run after the
-// frame and then the process by that signal.
+// draw into a window they give; --full-look or --light-look (or the
+// TESSAVIRON_LOOK variable, for the .scr) forces a look. A termination
+// signal ends the run after the frame and then the process by that signal.
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
 #include "app/embed.h"
 #include "app/frame.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/saver.h"
@@ -43,6 +45,7 @@ int main(int argc, char **argv) {
         break;
     }
     install_termination_handlers();
+    requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
     saver_mode = 1;
     int status = run_program();
     // A daemon that ended the run by a signal expects to see it end by that

@@ -39,6 +39,7 @@
 
 #include "app/app_state.h"
 #include "app/frame.h"
+#include "app/look_choice.h"
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
@@ -94,6 +95,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--bloom-criterion") == 0) criterion = true;
         else if (std::strcmp(arg, "--spawn-layers") == 0)   spawn_layers = true;
         else if (std::strcmp(arg, "--cpu") == 0)            ok = read_count(argc, argv, &i, &cpu_seconds_per_round);
+        else if (is_look_option(arg))                      ok = true;
         else                                                ok = apply_settings_line(&settings, arg);
         if (!ok) {
             std::fprintf(stderr, "tessaviron_bench: bad argument \"%s\"\n", arg);
@@ -104,6 +106,7 @@ int main(int argc, char **argv) {
     clamp_settings(&settings);
     if (rounds < 1) rounds = 1;
 
+    requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
     use_settings_file = false;
     view_flags.vsync = 0;
     startup_seed = seed;

@@ -40,6 +40,7 @@ struct bloom_setup_record {
     int   tap_units;   // texture units summing tent taps in one quad (1: one quad a tap)
     bool  combine;     // the texture combiner is there: the composite scales up to 4 x
     bool  half_frame_blit;  // the frame is resolved and halved by one blit, not copied
+    bool  from_quarter;     // the levels start at a quarter of the frame (the light look)
 };
 
 // Work of the last bloom_chain call: framebuffer passes (the composite
@@ -53,8 +54,9 @@ struct bloom_work_record {
 // bloom level has been found incomplete. Once false it stays false.
 extern bool               bloom_available;
 extern bloom_level_record bloom_levels[bloom_level_count];
-// The frame resolved and halved to level 0's size by one blit, at full
-// value; level 0 itself then has no down pass.
+// The frame resolved and halved by one blit, at full value; level 0 itself
+// then has no down pass. Where the levels start at a quarter, the frame
+// halved (by the blit or a pass from the copy), which level 0 is drawn from.
 extern bloom_level_record bloom_half_frame;
 // Level 1's tent along x at level 0's columns, level 0 wide and level 1
 // high: the first half of level 0's up pass when the half frame is blitted.

@@ -10,6 +10,7 @@
 #include "base/settings_table.h"
 #include "field/body_field.h"
 #include "render/frame_copy.h"
+#include "render/gl_baseline.h"
 #include "render/lens_maths.h"
 
 int listed_lens_bodies() { return magnifier_list.count + glass_list.count + mirror_list.count; }
@@ -69,10 +70,7 @@ void begin_image() {
     glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-void end_image() {
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-}
+void end_image() { set_gl_baseline(); }
 
 // Image point k of the ring at disc radius r that samples the copy at radius q.
 void image_vertex(const lens_placement &p, const lens_copy_area &copy, double r, double q,

@@ -1,0 +1,56 @@
+// The look options and variable, and the renderer probe at start-up.
+#include "app/look_choice.h"
+
+#include "render/gl_headers.h"
+
+#include <cstring>
+
+look_request requested_look = LOOK_BY_RENDERER;
+
+// The option and the variable's value of each forced look.
+struct look_option_row {
+    const char  *option;
+    const char  *env_value;
+    look_request request;
+};
+
+static const look_option_row look_options[] = {
+    {"--full-look",  "full",  LOOK_FORCED_FULL},
+    {"--light-look", "light", LOOK_FORCED_LIGHT},
+};
+
+bool is_look_option(const char *arg) {
+    for (const look_option_row &row : look_options)
+        if (arg && std::strcmp(arg, row.option) == 0) return true;
+    return false;
+}
+
+look_request parse_look_request(int argc, const char *const *argv, const char *env_value) {
+    look_request request = LOOK_BY_RENDERER;
+    bool given = false;
+    for (int i = 1; i < argc; i++)
+        for (const look_option_row &row : look_options)
+            if (argv[i] && std::strcmp(argv[i], row.option) == 0) {
+                request = row.request;
+                given = true;
+            }
+    if (given || !env_value) return request;
+    for (const look_option_row &row : look_options)
+        if (std::strcmp(env_value, row.env_value) == 0) return row.request;
+    return LOOK_BY_RENDERER;
+}
+
+look_kind choose_look(look_request request) {
+    if (request != LOOK_BY_RENDERER) return decide_look(request, nullptr, false);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+    glfwWindowHint(GLFW_FOCUSED, GLFW_FALSE);
+    glfwWindowHint(GLFW_SAMPLES, 0);
+    GLFWwindow *probe = glfwCreateWindow(1, 1, "Tessaviron", nullptr, nullptr);
+    glfwDefaultWindowHints();
+    if (!probe) return LOOK_FULL;
+    glfwMakeContextCurrent(probe);
+    look_kind look = decide_look(request, (const char *)glGetString(GL_RENDERER), false);
+    glfwMakeContextCurrent(nullptr);
+    glfwDestroyWindow(probe);
+    return look;
+}
