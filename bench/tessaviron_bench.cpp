@@ -36,13 +36,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
+#include "app/embed.h"
 #include "app/frame.h"
 #include "app/look_choice.h"
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
+#include "render/look.h"
 #include "render/wireframe.h"
 
 static void print_usage() {
@@ -65,6 +69,7 @@ static bool read_count(int argc, char **argv, int *i, int *out) {
 }
 
 int main(int argc, char **argv) {
+    const double started = steady_seconds();
     int         frames = 300;
     int         warmup = 30;
     int         rounds = 5;
@@ -76,6 +81,12 @@ int main(int argc, char **argv) {
     bool        criterion = false;
     int         cpu_seconds_per_round = 0;
     bool        spawn_layers = false;
+    bool        saver_root = false;
+    bool        startup = false;
+    int         cores_seconds = 0;
+    int         looks_seconds = 0;
+    std::vector<const char *> peers;
+    std::string settings_args;
 
     settings = default_settings;
     for (int i = 1; i < argc; i++) {
@@ -96,7 +107,18 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--spawn-layers") == 0)   spawn_layers = true;
         else if (std::strcmp(arg, "--cpu") == 0)            ok = read_count(argc, argv, &i, &cpu_seconds_per_round);
         else if (is_look_option(arg))                      ok = true;
-        else                                                ok = apply_settings_line(&settings, arg);
+        else if (std::strcmp(arg, "--saver-root") == 0)     saver_root = true;
+        else if (std::strcmp(arg, "--startup") == 0)        startup = true;
+        else if (std::strcmp(arg, "--cores") == 0)          ok = read_count(argc, argv, &i, &cores_seconds);
+        else if (std::strcmp(arg, "--looks") == 0)          ok = read_count(argc, argv, &i, &looks_seconds);
+        else if (std::strcmp(arg, "--peer") == 0 && i + 1 < argc) peers.push_back(argv[++i]);
+        else if (std::strcmp(arg, "--bare-startup") == 0) {
+            measure_bare_startup(started);
+            return 0;
+        } else {
+            ok = apply_settings_line(&settings, arg);
+            settings_args += std::string("'") + arg + "' ";
+        }
         if (!ok) {
             std::fprintf(stderr, "tessaviron_bench: bad argument \"%s\"\n", arg);
             print_usage();
@@ -105,12 +127,30 @@ int main(int argc, char **argv) {
     }
     clamp_settings(&settings);
     if (rounds < 1) rounds = 1;
+    if (looks_seconds > 0)
+        return measure_looks(argv[0], looks_seconds, rounds, peers.data(), (int)peers.size(),
+                             settings_args)
+                   ? 0
+                   : 1;
 
     requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
     use_settings_file = false;
     view_flags.vsync = 0;
     startup_seed = seed;
+    if (saver_root) {
+        if (!prepare_embedding(1, 0)) {
+            std::fprintf(stderr, "tessaviron_bench: no root window to draw on\n");
+            return 1;
+        }
+        saver_mode = 1;
+    }
     if (program_startup() != 0) return 1;
+    if (startup) {
+        run_frame(glfwGetTime());
+        glFinish();
+        std::printf("startup: ms=%.1f look=%s\n", (steady_seconds() - started) * 1000.0,
+                    look_rows[frame_look].name);
+    }
     if (immediate) vbo_available = false;
     if (ceiling) view_flags.paused = 1;
     if (spawn_layers) measure_spawn_layers(rounds);
@@ -128,6 +168,7 @@ int main(int argc, char **argv) {
 
     if (bloom_cost) measure_bloom_cost(frames, rounds);
     if (cpu_seconds_per_round > 0) measure_cpu(cpu_seconds_per_round, rounds);
+    if (cores_seconds > 0) measure_cores(cores_seconds);
 
     bool dumped = true;
     if (criterion) check_bloom_criterion(seed >= 0 ? (unsigned)seed : 1u);
