@@ -11,6 +11,8 @@
 //                         [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn]
 //                         [--seed N] [--dump-frame FILE] [--default-malloc]
 //                         [--bloom-cost] [--cpu S] [--bloom-criterion] [--spawn-layers]
+//                         [--full-look | --light-look] [--saver-root] [--cores S]
+//                         [--startup] [--bare-startup] [--looks S [--peer CMD ...]]
 //   --frames N      frames measured (default 300; with --ceiling, of each kind)
 //   --warmup N      frames run before measuring (default 30)
 //   --immediate     draw every shape without buffer objects
@@ -31,6 +33,18 @@
 //   --dump-frame F  then one frame at rest written to F (frame_dump.cpp)
 //   --spawn-layers  first, spawning with each layer of the spawn grid on and
 //                   off, GL-free (spawn_layers.cpp)
+//   --full-look, --light-look  force the look, as in the programs (else the
+//                   renderer decides, or TESSAVIRON_LOOK)
+//   --saver-root    the saver's frames on the root window, at the display's
+//                   size, instead of the app's window
+//   --cores S       then the cores busy over S seconds of paced frames
+//                   (cpu_cores.cpp)
+//   --startup       print the milliseconds from the start to the first frame
+//                   finished, and the look chosen
+//   --bare-startup  only that for a bare window (bench_frames.cpp)
+//   --looks S       both looks against each other, the peers given by --peer
+//                   (shell commands) and the app's glow-0 frames, S seconds a
+//                   run, in --rounds rounds of child processes (looks_posix.cpp)
 #include "render/gl_headers.h"
 
 #include <cstdio>
@@ -54,7 +68,9 @@ static void print_usage() {
                  "usage: tessaviron_bench [key=value ...] [--frames N] [--warmup N] "
                  "[--immediate] [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn] "
                  "[--seed N] [--dump-frame FILE] [--default-malloc] [--bloom-cost] [--cpu S] "
-                 "[--bloom-criterion] [--spawn-layers]\n");
+                 "[--bloom-criterion] [--spawn-layers] [--full-look | --light-look] "
+                 "[--saver-root] [--cores S] [--startup] [--bare-startup] "
+                 "[--looks S [--peer CMD ...]]\n");
 }
 
 // Reads the count after a flag; false when it is missing or not a number >= 0.
