@@ -40,6 +40,7 @@ bool measure_ceiling(int frames, int rounds, frame_totals *totals, double *real_
 void measure_bloom_cost(int frames, int rounds);   // bloom_cost.cpp
 void measure_cpu(double seconds, int rounds);      // cpu_cores.cpp
 void measure_cores(double seconds);                // cpu_cores.cpp
+void measure_steps(int frames);                    // steps.cpp
 // looks_posix.cpp: both looks, the app's goal pair and the peers in
 // rounds, the picture difference and the start-up; `self` is this
 // program's path, the peers are shell commands, `settings_args` the

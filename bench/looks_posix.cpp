@@ -10,6 +10,7 @@
 //   first peer's;
 // - the app's frames at the settings given, in the look the renderer
 //   decides, against the app's at glow 0 in the full look (the goal pair);
+// - the saver's frame step by step in each look (--steps);
 // - the picture difference between the looks: one frame at rest of the same
 //   seed in each look, per 8-bit channel value, mean and 99th percentile;
 // - the start-up: to the first frame finished, with the renderer probed and
@@ -19,6 +20,7 @@
 //   looks: peer N cores= (COMMAND)
 //   looks: full_to_peer= light_to_peer=
 //   looks: app_cores= fps= look= app_full_glow0_cores= app_to_full_glow0=
+//   looks: steps: look= cpu_ms: clear= scene= chain= swap= wall_ms: ... (steps.cpp)
 //   looks: picture mean= p99= max=
 //   startup: probed_ms= forced_ms= bare_ms= probe_ms= bare_with_probe_to_bare=
 #include "bench/bench_frames.h"
@@ -167,6 +169,12 @@ bool measure_looks(const char *self, double seconds, int rounds, const char *con
     std::printf("looks: app_cores=%.2f fps=%.1f look=%s app_full_glow0_cores=%.2f "
                 "app_to_full_glow0=%.2f\n",
                 a, median(app_fps), app_look.c_str(), plain, plain > 0 ? a / plain : 0.0);
+
+    // Where the saver's frame goes in each look.
+    for (const char *look : {"--full-look", "--light-look"}) {
+        std::string line = child_line(me + " --saver-root --warmup 30 --steps 120 " + look, "steps:");
+        std::printf("looks: %s", line.empty() ? "steps not measured\n" : line.c_str());
+    }
 
     // The picture: one frame at rest of each look from the same seed.
     char full_path[] = "/tmp/tessaviron_look_full_XXXXXX";

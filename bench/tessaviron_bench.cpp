@@ -42,6 +42,8 @@
 //   --startup       print the milliseconds from the start to the first frame
 //                   finished, and the look chosen
 //   --bare-startup  only that for a bare window (bench_frames.cpp)
+//   --steps N       then N frames timed step by step: clear, scene, bloom
+//                   chain, swap (steps.cpp)
 //   --looks S       both looks against each other, the peers given by --peer
 //                   (shell commands) and the app's glow-0 frames, S seconds a
 //                   run, in --rounds rounds of child processes (looks_posix.cpp)
@@ -69,7 +71,7 @@ static void print_usage() {
                  "[--immediate] [--legacy-glow] [--ceiling] [--rounds N] [--linear-spawn] "
                  "[--seed N] [--dump-frame FILE] [--default-malloc] [--bloom-cost] [--cpu S] "
                  "[--bloom-criterion] [--spawn-layers] [--full-look | --light-look] "
-                 "[--saver-root] [--cores S] [--startup] [--bare-startup] "
+                 "[--saver-root] [--cores S] [--startup] [--bare-startup] [--steps N] "
                  "[--looks S [--peer CMD ...]]\n");
 }
 
@@ -101,6 +103,7 @@ int main(int argc, char **argv) {
     bool        startup = false;
     int         cores_seconds = 0;
     int         looks_seconds = 0;
+    int         step_frames = 0;
     std::vector<const char *> peers;
     std::string settings_args;
 
@@ -127,6 +130,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--startup") == 0)        startup = true;
         else if (std::strcmp(arg, "--cores") == 0)          ok = read_count(argc, argv, &i, &cores_seconds);
         else if (std::strcmp(arg, "--looks") == 0)          ok = read_count(argc, argv, &i, &looks_seconds);
+        else if (std::strcmp(arg, "--steps") == 0)          ok = read_count(argc, argv, &i, &step_frames);
         else if (std::strcmp(arg, "--peer") == 0 && i + 1 < argc) peers.push_back(argv[++i]);
         else if (std::strcmp(arg, "--bare-startup") == 0) {
             measure_bare_startup(started);
@@ -185,6 +189,7 @@ int main(int argc, char **argv) {
     if (bloom_cost) measure_bloom_cost(frames, rounds);
     if (cpu_seconds_per_round > 0) measure_cpu(cpu_seconds_per_round, rounds);
     if (cores_seconds > 0) measure_cores(cores_seconds);
+    if (step_frames > 0) measure_steps(step_frames);
 
     bool dumped = true;
     if (criterion) check_bloom_criterion(seed >= 0 ? (unsigned)seed : 1u);
