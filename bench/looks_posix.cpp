@@ -14,7 +14,8 @@
 // - the picture difference between the looks: one frame at rest of the same
 //   seed in each look, per 8-bit channel value, mean and 99th percentile;
 // - the start-up: to the first frame finished, with the renderer probed and
-//   with the look forced, and a bare window's (GLFW, a window, one swap).
+//   with the same look forced (no probe), and a bare window's (GLFW, a
+//   window, one swap).
 // Lines printed:
 //   looks: saver_full_cores= fps= saver_light_cores= fps= size=WxH
 //   looks: peer N cores= (COMMAND)
@@ -213,10 +214,14 @@ bool measure_looks(const char *self, double seconds, int rounds, const char *con
     unlink(light_path);
 
     // The start-up, each kind once a round, interleaved.
+    // The forced run draws the look the probe chose, so that only the probe
+    // differs.
     std::vector<double> probed, forced, bare;
     for (int r = 0; r < rounds; r++) {
-        probed.push_back(field(child_line(me + " --warmup 0 --startup", "startup:"), "ms"));
-        forced.push_back(field(child_line(me + " --warmup 0 --startup --full-look", "startup:"), "ms"));
+        std::string line = child_line(me + " --warmup 0 --startup", "startup:");
+        probed.push_back(field(line, "ms"));
+        std::string forced_look = text_field(line, "look") == "LIGHT" ? " --light-look" : " --full-look";
+        forced.push_back(field(child_line(me + " --warmup 0 --startup" + forced_look, "startup:"), "ms"));
         bare.push_back(field(child_line(quoted(self) + " --bare-startup", "startup:"), "ms"));
     }
     double pr = median(probed), fo = median(forced), ba = median(bare);

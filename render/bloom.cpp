@@ -20,7 +20,8 @@
 // over the whole multisampled frame, are the rest of the cost. The light look
 // (render/look.h) starts the levels at a quarter of the frame, from the half
 // frame, which quarters the fill of every level and of the composite's
-// reads.
+// reads; it makes five of them, so that the smallest is the full look's
+// smallest and the glow reaches as far, and two passes fewer.
 #include "render/bloom.h"
 
 #include "render/gl_headers.h"
@@ -35,8 +36,18 @@ bloom_level_record bloom_levels[bloom_level_count] = {};
 bloom_level_record bloom_half_frame = {0, 0, 0, 0};
 bloom_level_record bloom_tent_rows = {0, 0, 0, 0};
 bloom_size_record  bloom_size = {0, 0};
-bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false, false};
+bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false, false, bloom_level_count};
 bloom_work_record  bloom_work = {0, 0};
+
+float bloom_level_compensation(int levels) {
+    float all = 0.0f, used = 0.0f, weight = 1.0f;
+    for (int k = 0; k < bloom_level_count; k++) {
+        all += weight;
+        if (k < levels) used += weight;
+        weight *= bloom_up_gain;
+    }
+    return used > 0.0f ? all / used : 1.0f;
+}
 
 void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
                        int heights[bloom_level_count]) {
@@ -110,19 +121,19 @@ static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
            gl_ext.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// Makes the six levels for a w x h framebuffer, from half its size or, with
-// `quarter`, from a quarter; the half-size frame when the frame is blitted
+// Makes the first `count` levels for a w x h framebuffer, from half its size
+// or, with `quarter`, from a quarter; the half-size frame when the frame is blitted
 // or the levels start at a quarter; and the tent-row target when the frame
 // is blitted into levels that start at half size. Textures of the given
 // internal format; false when one of them is not a complete framebuffer.
 // The frame's framebuffer is bound either way.
-static bool make_bloom_levels(int w, int h, GLenum format, bool blit, bool quarter) {
+static bool make_bloom_levels(int w, int h, GLenum format, bool blit, bool quarter, int count) {
     int half_widths[bloom_level_count], half_heights[bloom_level_count];
     bloom_level_sizes(w, h, half_widths, half_heights);
     int widths[bloom_level_count], heights[bloom_level_count];
     bloom_level_sizes(quarter ? half_widths[0] : w, quarter ? half_heights[0] : h, widths, heights);
     bool complete = true;
-    for (int k = 0; k < bloom_level_count && complete; k++)
+    for (int k = 0; k < count && complete; k++)
         complete = make_level(&bloom_levels[k], widths[k], heights[k], format);
     if (complete && (blit || quarter))
         complete = make_level(&bloom_half_frame, half_widths[0], half_heights[0], format);
@@ -157,14 +168,16 @@ static bool make_levels_deep_or_plain(int w, int h) {
     bloom_setup.tap_units = decide_tap_units(gl_context_capabilities, max_tap_units);
     bool blit = half_frame_blit_available();
     bool quarter = look_rows[frame_look].bloom_from_quarter;
+    int count = look_rows[frame_look].bloom_levels;
     bloom_setup.from_quarter = quarter;
-    if (make_bloom_levels(w, h, GL_RGBA16, blit, quarter) && level_texture_bits() >= 12) {
+    bloom_setup.level_count = count;
+    if (make_bloom_levels(w, h, GL_RGBA16, blit, quarter, count) && level_texture_bits() >= 12) {
         bloom_setup.level_bits = 16;
         bloom_setup.level_scale = deep_level_scale;
         bloom_setup.half_frame_blit = blit;
     } else {
         delete_bloom_levels();
-        if (!make_bloom_levels(w, h, GL_RGBA8, false, quarter)) return false;
+        if (!make_bloom_levels(w, h, GL_RGBA8, false, quarter, count)) return false;
         bloom_setup.level_bits = 8;
         bloom_setup.level_scale = 1.0f;
         bloom_setup.half_frame_blit = false;
@@ -353,7 +366,8 @@ static void blit_half_frame(int w, int h) {
 
 void bloom_chain(int w, int h, float glow_factor) {
     if (w != bloom_size.width || h != bloom_size.height ||
-        bloom_setup.from_quarter != look_rows[frame_look].bloom_from_quarter) {
+        bloom_setup.from_quarter != look_rows[frame_look].bloom_from_quarter ||
+        bloom_setup.level_count != look_rows[frame_look].bloom_levels) {
         if (bloom_levels[0].framebuffer != 0) delete_bloom_levels();
         bloom_size = {0, 0};
         if (!make_levels_deep_or_plain(w, h)) {
@@ -369,6 +383,7 @@ void bloom_chain(int w, int h, float glow_factor) {
     // where it is blitted for levels that start at half size.
     const bool split = blit && !quarter;
     const float s = bloom_setup.level_scale;
+    const int levels = bloom_setup.level_count;
 
     if (blit) blit_half_frame(w, h);
     else copy_frame_to_texture(w, h);
@@ -399,7 +414,7 @@ void bloom_chain(int w, int h, float glow_factor) {
 
     // Down passes: each level replaces itself with the level above, halved;
     // the first one drawn from the frame also takes the levels' scale.
-    for (int k = split ? 1 : 0; k < bloom_level_count; k++) {
+    for (int k = split ? 1 : 0; k < levels; k++) {
         bind_level_target(bloom_levels[k]);
         bool from_half_frame = (k == 0 && quarter) || (k == 1 && split);
         bool from_frame = k == 0 || from_half_frame;
@@ -419,7 +434,7 @@ void bloom_chain(int w, int h, float glow_factor) {
     // Up passes: each level adds a tent-filtered, enlarged copy of the level
     // below it, which already carries all smaller levels.
     glEnable(GL_BLEND);
-    for (int d = bloom_level_count - 2; d >= 1; d--) up_pass(d);
+    for (int d = levels - 2; d >= 1; d--) up_pass(d);
     if (split) split_up_pass_into_level_0();
     else up_pass(0);
 
@@ -427,7 +442,7 @@ void bloom_chain(int w, int h, float glow_factor) {
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     glViewport(0, 0, w, h);
     glBlendFunc(GL_ONE, GL_ONE);
-    composite(bloom_composite_gain * glow_factor / s);
+    composite(bloom_composite_gain * glow_factor / s * bloom_level_compensation(levels));
 
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

@@ -1,6 +1,7 @@
 // The two looks the frame can be drawn in: the full look, and the light look
 // for a software GL, where every pixel is the CPU's work (no multisampling,
-// the bloom pyramid started at a quarter of the frame); and the start-up
+// the bloom pyramid started at a quarter of the frame, down to the same
+// smallest level); and the start-up
 // decision between them from what the user asked and the GL renderer's name.
 #pragma once
 
@@ -11,6 +12,7 @@ struct look_row {
     const char *name;              // as the performance readout shows it
     int         samples;           // per pixel the window asks for; 0: no multisampling
     bool        bloom_from_quarter;  // the pyramid starts at a quarter of the frame, not half
+    int         bloom_levels;        // levels of the pyramid; both end at the frame / 64
 };
 
 extern const look_row look_rows[look_count];

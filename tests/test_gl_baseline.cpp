@@ -232,6 +232,7 @@ TEST_F(GlBaseline, LightLookBloomsFromAQuarterAndTheFullLookKeepsItsFrame) {
     ASSERT_TRUE(bloom_available) << "framebuffer objects are there here";
     std::vector<unsigned char> full = bloomed_frame(LOOK_FULL);
     EXPECT_FALSE(bloom_setup.from_quarter);
+    EXPECT_EQ(bloom_setup.level_count, bloom_level_count);
     EXPECT_EQ(bloom_levels[0].width, WIDTH / 2);
     EXPECT_EQ(bloom_levels[0].height, HEIGHT / 2);
 
@@ -242,10 +243,12 @@ TEST_F(GlBaseline, LightLookBloomsFromAQuarterAndTheFullLookKeepsItsFrame) {
     EXPECT_EQ(bloom_half_frame.height, HEIGHT / 2);
     int widths[bloom_level_count], heights[bloom_level_count];
     bloom_level_sizes(WIDTH / 2, HEIGHT / 2, widths, heights);
-    for (int k = 0; k < bloom_level_count; k++) {
+    ASSERT_EQ(bloom_setup.level_count, bloom_level_count - 1) << "down to the full look's smallest";
+    for (int k = 0; k < bloom_setup.level_count; k++) {
         EXPECT_EQ(bloom_levels[k].width, widths[k]) << "level " << k;
         EXPECT_EQ(bloom_levels[k].height, heights[k]) << "level " << k;
     }
+    EXPECT_EQ(bloom_levels[bloom_setup.level_count].framebuffer, 0u);
     // A softer inner halo, neither darker nor another picture.
     double difference = 0;
     int differing = 0;

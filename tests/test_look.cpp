@@ -49,13 +49,6 @@ TEST(look, forced_looks_win_over_the_renderer) {
             << (c.renderer ? c.renderer : "null") << " request " << c.request;
 }
 
-TEST(look, the_light_look_drops_multisampling_and_starts_the_bloom_at_a_quarter) {
-    EXPECT_EQ(look_rows[LOOK_FULL].samples, 4);
-    EXPECT_FALSE(look_rows[LOOK_FULL].bloom_from_quarter);
-    EXPECT_EQ(look_rows[LOOK_LIGHT].samples, 0);
-    EXPECT_TRUE(look_rows[LOOK_LIGHT].bloom_from_quarter);
-}
-
 TEST(look, options_and_variable) {
     struct case_row { std::vector<const char *> args; const char *env; look_request request; };
     const case_row cases[] = {
