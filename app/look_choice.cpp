@@ -1,11 +1,9 @@
 // The look options and variable, and the renderer probe at start-up.
 #include "app/look_choice.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstring>
-
-look_request requested_look = LOOK_BY_RENDERER;
 
 // The option and the variable's value of each forced look.
 struct look_option_row {

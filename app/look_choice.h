@@ -1,14 +1,11 @@
 // Which look a run draws in: the options that force one (--full-look,
 // --light-look) and the TESSAVIRON_LOOK variable ("full" or "light", for
 // where no option can be given, as the Windows .scr started by the system),
-// and the start-up choice that asks the GL renderer when neither forces one.
+// which the entry points put in their run's description, and the start-up
+// choice that asks the GL renderer when neither forces one.
 #pragma once
 
 #include "render/look.h"
-
-// The request of this run; by the renderer unless the entry point read an
-// option or the variable.
-extern look_request requested_look;
 
 // True for "--full-look" and "--light-look".
 bool is_look_option(const char *arg);

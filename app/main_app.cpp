@@ -7,11 +7,13 @@
 #include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 
 int main(int argc, char **argv) {
     open_missing_standard_streams();
-    requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
     attach_parent_console();
     install_termination_handlers();
-    return run_program();
+    run_description run = app_run();
+    run.look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
+    return run_program(run);
 }

@@ -7,7 +7,7 @@
 // --cores S: the app's frames alone, paced, for S seconds once, with the
 // look and the window's size (the looks mode's children):
 //   cores: cores= fps= look= size=WxH
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <vector>

@@ -26,8 +26,6 @@
 //   startup: probed_ms= forced_ms= bare_ms= probe_ms= bare_with_probe_to_bare=
 #include "bench/bench_frames.h"
 
-#include "render/gl_headers.h"
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

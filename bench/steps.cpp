@@ -4,14 +4,14 @@
 // starts, in CPU milliseconds a frame (all the process's threads) and wall
 // milliseconds:
 //   steps: look= cpu_ms: clear= scene= chain= swap= wall_ms: clear= scene= chain= swap=
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/embed.h"
 #include "app/frame.h"
 #include "app/platform.h"
+#include "app/window_system.h"
 #include "bench/bench_frames.h"
 #include "render/bloom.h"
 #include "render/look.h"

@@ -47,7 +47,7 @@
 //   --looks S       both looks against each other, the peers given by --peer
 //                   (shell commands) and the app's glow-0 frames, S seconds a
 //                   run, in --rounds rounds of child processes (looks_posix.cpp)
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,12 +56,14 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/embed.h"
 #include "app/frame.h"
 #include "app/look_choice.h"
+#include "app/run_description.h"
 #include "app/settings.h"
+#include "app/window_system.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
+#include "field/spawn_grid.h"
 #include "render/look.h"
 #include "render/wireframe.h"
 
@@ -106,6 +108,11 @@ int main(int argc, char **argv) {
     int         step_frames = 0;
     std::vector<const char *> peers;
     std::string settings_args;
+    // The app's run, with the settings it is given instead of the settings
+    // file's, and the seed it is given.
+    run_description run = app_run();
+    run.reads_settings_file = false;
+    run.saves_settings = false;
 
     settings = default_settings;
     for (int i = 1; i < argc; i++) {
@@ -119,7 +126,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--legacy-glow") == 0)    view_flags.bloom_mode = 0;
         else if (std::strcmp(arg, "--ceiling") == 0)        ceiling = true;
         else if (std::strcmp(arg, "--linear-spawn") == 0)   spawn_grid_enabled = false;
-        else if (std::strcmp(arg, "--default-malloc") == 0) tune_allocator = false;
+        else if (std::strcmp(arg, "--default-malloc") == 0) run.tune_allocator = false;
         else if (std::strcmp(arg, "--dump-frame") == 0 && i + 1 < argc) dump_path = argv[++i];
         else if (std::strcmp(arg, "--bloom-cost") == 0)     bloom_cost = true;
         else if (std::strcmp(arg, "--bloom-criterion") == 0) criterion = true;
@@ -153,18 +160,21 @@ int main(int argc, char **argv) {
                    ? 0
                    : 1;
 
-    requested_look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
-    use_settings_file = false;
-    view_flags.vsync = 0;
-    startup_seed = seed;
     if (saver_root) {
+        // The saver's run on the root window, with the settings given.
         if (!prepare_embedding(1, 0)) {
             std::fprintf(stderr, "tessaviron_bench: no root window to draw on\n");
             return 1;
         }
-        saver_mode = 1;
+        bool tune_allocator = run.tune_allocator;
+        run = saver_run(WINDOW_IN_HOST);
+        run.reads_settings_file = false;
+        run.tune_allocator = tune_allocator;
     }
-    if (program_startup() != 0) return 1;
+    run.look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
+    view_flags.vsync = 0;
+    run.seed = seed;
+    if (program_startup(run) != 0) return 1;
     if (startup) {
         run_frame(glfwGetTime());
         glFinish();

@@ -3,12 +3,10 @@
 
 #include <cstring>
 
-#include "render/bloom.h"
-
 const look_row look_rows[look_count] = {
     // name     samples  bloom from a quarter  bloom levels
-    {"FULL",    4,       false,                bloom_level_count},
-    {"LIGHT",   0,       true,                 bloom_level_count - 1},
+    {"FULL",    4,       false,                6},
+    {"LIGHT",   0,       true,                 5},
 };
 
 look_kind frame_look = LOOK_FULL;

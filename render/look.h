@@ -12,7 +12,8 @@ struct look_row {
     const char *name;              // as the performance readout shows it
     int         samples;           // per pixel the window asks for; 0: no multisampling
     bool        bloom_from_quarter;  // the pyramid starts at a quarter of the frame, not half
-    int         bloom_levels;        // levels of the pyramid; both end at the frame / 64
+    int         bloom_levels;        // levels of the pyramid, at most bloom_level_count (6);
+                                     // both looks' smallest is the frame / 64
 };
 
 extern const look_row look_rows[look_count];
