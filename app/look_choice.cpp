@@ -38,6 +38,19 @@ look_request parse_look_request(int argc, const char *const *argv, const char *e
     return LOOK_BY_RENDERER;
 }
 
+// True when the driver says its renderer is not accelerated: Mesa's
+// GLX_MESA_query_renderer, asked of the current context (GLFW answers for
+// GLX extensions too; elsewhere the extension is never there).
+static bool renderer_not_accelerated() {
+    typedef int (*query_renderer_integer_fn)(int attribute, unsigned int *value);
+    const int renderer_accelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+    if (!glfwExtensionSupported("GLX_MESA_query_renderer")) return false;
+    query_renderer_integer_fn query = reinterpret_cast<query_renderer_integer_fn>(
+        glfwGetProcAddress("glXQueryCurrentRendererIntegerMESA"));
+    unsigned int accelerated = 1;
+    return query && query(renderer_accelerated, &accelerated) && accelerated == 0;
+}
+
 look_kind choose_look(look_request request) {
     if (request != LOOK_BY_RENDERER) return decide_look(request, nullptr, false);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
@@ -47,7 +60,8 @@ look_kind choose_look(look_request request) {
     glfwDefaultWindowHints();
     if (!probe) return LOOK_FULL;
     glfwMakeContextCurrent(probe);
-    look_kind look = decide_look(request, (const char *)glGetString(GL_RENDERER), false);
+    look_kind look = decide_look(request, (const char *)glGetString(GL_RENDERER),
+                                 renderer_not_accelerated());
     glfwMakeContextCurrent(nullptr);
     glfwDestroyWindow(probe);
     return look;

@@ -16,7 +16,8 @@ bool is_look_option(const char *arg);
 look_request parse_look_request(int argc, const char *const *argv, const char *env_value);
 
 // The look for `request`. By the renderer it asks a hidden probe window's
-// context for the renderer's name, since the window's samples must be
-// chosen before its context exists; the full look when no probe can be
+// context for the renderer's name, and the driver whether it is
+// accelerated, since the window's samples must be chosen before its
+// context exists; the full look when no probe can be
 // made. Needs GLFW initialised; leaves the window hints at their defaults.
 look_kind choose_look(look_request request);
