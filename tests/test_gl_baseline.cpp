@@ -262,6 +262,17 @@ TEST_F(GlBaseline, LightLookBloomsFromAQuarterAndTheFullLookKeepsItsFrame) {
     EXPECT_GT(mean_level(light), 0.98 * mean_level(full));
     EXPECT_GT(mean_level(full), 12.0) << "the bodies were in view";
 
+    // Where the frame cannot be blitted, the copied frame is halved by a
+    // pass instead: the same picture within rounding.
+    if (bloom_setup.half_frame_blit) {
+        bloom_setup.half_frame_blit = false;
+        std::vector<unsigned char> copied = bloomed_frame(LOOK_LIGHT);
+        bloom_setup.half_frame_blit = true;
+        double copy_difference = 0;
+        for (size_t i = 0; i < light.size(); i++) copy_difference += std::abs((int)light[i] - (int)copied[i]);
+        EXPECT_LT(copy_difference / light.size(), 0.3) << "the light look from the copied frame";
+    }
+
     // Back in the full look: its own pyramid and exactly its frame.
     std::vector<unsigned char> full_again = bloomed_frame(LOOK_FULL);
     EXPECT_EQ(bloom_levels[0].width, WIDTH / 2);
