@@ -266,6 +266,11 @@ TEST_F(GlBaseline, LightLookBloomsFromAQuarterAndTheFullLookKeepsItsFrame) {
     // pass instead: the same picture within rounding.
     if (bloom_setup.half_frame_blit) {
         bloom_setup.half_frame_blit = false;
+        // What the blit left there must not stand in for the halving pass.
+        gl_ext.bind_framebuffer(GL_FRAMEBUFFER, bloom_half_frame.framebuffer);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        gl_ext.bind_framebuffer(GL_FRAMEBUFFER, 0);
         std::vector<unsigned char> copied = bloomed_frame(LOOK_LIGHT);
         bloom_setup.half_frame_blit = true;
         double copy_difference = 0;
