@@ -5,17 +5,26 @@
 
 #include <cstring>
 
-// The option and the variable's value of each forced look.
+// The option and the variable's value of each forced look, and its line
+// in the programs' usage.
 struct look_option_row {
     const char  *option;
     const char  *env_value;
     look_request request;
+    const char  *help;
 };
 
 static const look_option_row look_options[] = {
-    {"--full-look",  "full",  LOOK_FORCED_FULL},
-    {"--light-look", "light", LOOK_FORCED_LIGHT},
+    {"--full-look",  "full",  LOOK_FORCED_FULL,
+     "draw the full look, even on a GL that draws on the CPU"},
+    {"--light-look", "light", LOOK_FORCED_LIGHT,
+     "draw the light look: no multisampling, the glow from a quarter of the frame"},
 };
+
+void print_look_options(FILE *out, int column) {
+    for (const look_option_row &row : look_options)
+        std::fprintf(out, "  %-*s %s\n", column, row.option, row.help);
+}
 
 bool is_look_option(const char *arg) {
     for (const look_option_row &row : look_options)

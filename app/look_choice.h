@@ -5,10 +5,15 @@
 // choice that asks the GL renderer when neither forces one.
 #pragma once
 
+#include <cstdio>
+
 #include "render/look.h"
 
 // True for "--full-look" and "--light-look".
 bool is_look_option(const char *arg);
+
+// The look options' lines of a program's usage, the option padded to `column`.
+void print_look_options(FILE *out, int column);
 
 // The request from the arguments (the last look option wins) or, without
 // one, from the variable's value (null when unset); by the renderer when
