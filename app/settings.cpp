@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/app_state.h"
 #include "app/platform.h"
 
 settings_record settings = default_settings;

@@ -17,6 +17,7 @@
 #include "app/platform.h"
 #include "bench/bench_frames.h"
 #include "render/look.h"
+#include "render/render_state.h"
 
 // Cores busy and frames per second while running `frame` for `seconds`.
 static void cores_while(void (*frame)(), double seconds, double *cores, double *fps) {

@@ -15,6 +15,7 @@
 #include "bench/bench_frames.h"
 #include "render/bloom.h"
 #include "render/look.h"
+#include "render/render_state.h"
 
 namespace {
 

@@ -47,6 +47,7 @@
 //   --looks S       both looks against each other, the peers given by --peer
 //                   (shell commands) and the app's glow-0 frames, S seconds a
 //                   run, in --rounds rounds of child processes (looks_posix.cpp)
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cstdio>
@@ -65,6 +66,7 @@
 #include "field/body_field.h"
 #include "field/spawn_grid.h"
 #include "render/look.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 
 static void print_usage() {

@@ -30,6 +30,7 @@
 #include "render/gl_baseline.h"
 #include "render/gl_entry_points.h"
 #include "render/look.h"
+#include "render/render_state.h"
 
 bool               bloom_available = false;
 bloom_level_record bloom_levels[bloom_level_count] = {};

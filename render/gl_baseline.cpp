@@ -4,6 +4,7 @@
 #include "render/gl_headers.h"
 
 #include "render/look.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 
 void set_gl_baseline() {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "render/gl_capabilities.h"
+#include "render/render_state.h"
 
 gl_entry_points_record gl_ext = {};
 gl_capabilities_record gl_context_capabilities = {};
@@ -91,4 +92,17 @@ void lookup_gl_entry_points() {
     if (c.multitexture != GL_NAMES_ABSENT) glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
     c.texture_units = units;
     gl_context_capabilities = c;
+}
+
+bool framebuffer_entry_points_found() {
+    return gl_ext.gen_framebuffers && gl_ext.bind_framebuffer &&
+           gl_ext.framebuffer_texture_2d && gl_ext.delete_framebuffers;
+}
+
+bool buffer_entry_points_found() {
+    return gl_ext.gen_buffers && gl_ext.bind_buffer && gl_ext.buffer_data;
+}
+
+bool multitexture_entry_points_found() {
+    return gl_ext.active_texture && gl_ext.multi_tex_coord_2f;
 }

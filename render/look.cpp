@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "render/render_state.h"
+
 const look_row look_rows[look_count] = {
     // name     samples  bloom from a quarter  bloom levels
     {"FULL",    4,       false,                6},

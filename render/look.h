@@ -17,10 +17,7 @@ struct look_row {
 };
 
 extern const look_row look_rows[look_count];
-
-// The look of this run, decided at start-up before the window is made (the
-// window's samples depend on it). LOOK_FULL until then.
-extern look_kind frame_look;
+// (The look of the run, frame_look, is in render/render_state.h.)
 
 // What the user asked for: the look by the renderer (the default), or one
 // look forced.

@@ -18,6 +18,7 @@
 #include "app/frame.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "osd/panel.h"
 #include "render/bloom.h"
 #include "render/frame_copy.h"
@@ -26,8 +27,10 @@
 #include "render/gl_entry_points.h"
 #include "render/lenses.h"
 #include "render/look.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/settings.h"
 #include "settings_cases.h"
 #include "settings_text.h"
