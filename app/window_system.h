@@ -110,7 +110,8 @@ void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor
 // it (the scene sits below a title bar, partly off the screen) or, without a
 // configuration, waits for a click to place it with the server grabbed.
 // full_screen_needs_override_redirect says whether that is so (always false
-// on Windows); prepare_full_screen_window, called before the window goes
+// on Windows; decided at its first call, which comes right after glfwInit,
+// when GLFW decides it); prepare_full_screen_window, called before the window goes
 // full screen, makes it override-redirect first (a shown window is withdrawn
 // from the manager and waited for), and leaving_full_screen, called after it
 // went back to a window, hands it back to the manager where it is now.

@@ -261,9 +261,17 @@ static bool manager_takes_full_screen_requests(Display *dpy) {
     return found;
 }
 
+// Decided once, as GLFW decides once at its start which way it takes a
+// window full screen: a manager still starting could otherwise answer one
+// way to GLFW and the other way here.
+static int override_redirect_needed = -1;
+
 bool full_screen_needs_override_redirect() {
     Display *dpy = glfwGetX11Display();
-    return dpy && !manager_takes_full_screen_requests(dpy);
+    if (!dpy) return false;
+    if (override_redirect_needed < 0)
+        override_redirect_needed = manager_takes_full_screen_requests(dpy) ? 0 : 1;
+    return override_redirect_needed == 1;
 }
 
 // The window's parent, or None when it cannot be read.

@@ -66,11 +66,15 @@ bool some_manager_running() {
 }
 
 // True once a window manager that follows the desktop conventions runs on
-// the display: it names its check window on the root window.
+// the display: it names its check window on the root window and lists the
+// full-screen state among what it supports (which programs read once, at
+// their start).
 bool check_window_named() {
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return false;
     Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom supported = XInternAtom(dpy, "_NET_SUPPORTED", False);
+    Atom full_screen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
     Atom type;
     int format;
     unsigned long count = 0, after;
@@ -79,8 +83,16 @@ bool check_window_named() {
                                     &format, &count, &after, &data) == Success &&
                  count == 1;
     if (data) XFree(data);
+    data = nullptr;
+    bool listed = false;
+    if (found && XGetWindowProperty(dpy, DefaultRootWindow(dpy), supported, 0, 4096, False, XA_ATOM, &type,
+                                    &format, &count, &after, &data) == Success &&
+        data && format == 32)
+        for (unsigned long i = 0; i < count; i++)
+            if (((Atom *)data)[i] == full_screen) listed = true;
+    if (data) XFree(data);
     XCloseDisplay(dpy);
-    return found;
+    return found && listed;
 }
 
 // How a window is shown: mapped, its ICCCM state (Iconic is minimised; an
@@ -123,6 +135,25 @@ shown_state shown_state_of(unsigned long window) {
     return s;
 }
 
+// Where the window is on the screen; zeros once it is gone.
+window_box box_of(unsigned long window) {
+    window_box b = {0, 0, 0, 0};
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return b;
+    XErrorHandler previous = XSetErrorHandler(note_x_error);
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, (Window)window, &a)) {
+        Window child;
+        XTranslateCoordinates(dpy, (Window)window, a.root, 0, 0, &b.x, &b.y, &child);
+        b.width = a.width;
+        b.height = a.height;
+    }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(dpy);
+    return b;
+}
+
 std::string describe(const shown_state &s, const window_box &b) {
     return std::string(s.viewable ? "viewable" : "not viewable") + (s.iconic ? ", WM_STATE Iconic" : "") +
            (s.hidden ? ", _NET_WM_STATE_HIDDEN" : "") + ", at " + std::to_string(b.x) + "," +
@@ -133,19 +164,29 @@ std::string describe(const shown_state &s, const window_box &b) {
 // covered from its origin.
 bool covers_screen(unsigned long window) {
     shown_state s = shown_state_of(window);
-    window_box b = window_box_of(window);
+    window_box b = box_of(window);
     return s.viewable && !s.iconic && !s.hidden && b.x == 0 && b.y == 0 && b.width == 1280 &&
            b.height == 1024 && lit_pixels(window) > 30;
 }
 
-// The program's window titled Tessaviron, shown or not.
+// The program's window titled Tessaviron, shown or not (not the 1 x 1
+// window it may make first to ask the GL driver about itself).
 unsigned long any_program_window(child_process *p, double limit_s) {
     unsigned long id = 0;
     auto made = [&] {
         std::string out = run_capture("xdotool search --all --pid " + std::to_string(p->pid) +
                                       " --name '^Tessaviron$' 2>/dev/null");
-        id = std::strtoul(out.c_str(), nullptr, 10);
-        return id != 0;
+        for (const char *at = out.c_str(); *at;) {
+            char *end = nullptr;
+            unsigned long found = std::strtoul(at, &end, 10);
+            if (end == at) break;
+            at = end;
+            if (box_of(found).width > 1) {
+                id = found;
+                return true;
+            }
+        }
+        return false;
     };
     if (wait_while_running(p, limit_s, made) != WAIT_MET) return 0;
     return id;
@@ -164,6 +205,33 @@ int end_with(child_process *p, action input) {
     return status;
 }
 
+// True once the manager takes a window full screen: a test window of its
+// own, asking for the full-screen state from the start, covers the screen
+// (a manager that has just started may frame it like any other at first).
+bool manager_takes_full_screen_windows(double limit_s) {
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return false;
+    Window root = DefaultRootWindow(dpy);
+    Window w = XCreateSimpleWindow(dpy, root, 0, 0, 100, 100, 0, 0, 0);
+    Atom state = XInternAtom(dpy, "_NET_WM_STATE", False);
+    Atom full_screen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(dpy, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char *)&full_screen, 1);
+    XMapWindow(dpy, w);
+    XSync(dpy, False);
+    bool covered = false;
+    for (double end = monotonic_seconds() + limit_s; !covered && monotonic_seconds() < end;) {
+        XWindowAttributes a;
+        int x = -1, y = -1;
+        Window child;
+        if (XGetWindowAttributes(dpy, w, &a)) XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
+        covered = x == 0 && y == 0 && a.width == 1280 && a.height == 1024;
+        if (!covered) sleep_seconds(0.05);
+    }
+    XDestroyWindow(dpy, w);
+    XCloseDisplay(dpy);
+    return covered;
+}
+
 struct managed_display : private_display_fixture {
     child_process manager;
 
@@ -177,6 +245,9 @@ struct managed_display : private_display_fixture {
             return some_manager_running() && (!m.names_check_window || check_window_named());
         });
         ASSERT_EQ(up, WAIT_MET) << wait_note(up, manager, std::string(m.program) + " managing the display");
+        if (m.names_check_window) {
+            ASSERT_TRUE(manager_takes_full_screen_windows(30)) << m.program << " takes no window full screen";
+        }
     }
     void TearDown() override {
         if (app.pid > 0) wait_for_exit(&app, 0);
@@ -208,11 +279,11 @@ TEST_P(under_manager, the_saver_covers_the_screen_runs_with_no_input_and_ends_on
         ASSERT_NE(w, 0u) << no_window_note(app);
         wait_outcome shown = wait_while_running(&app, 60, [&] { return covers_screen(w); });
         ASSERT_EQ(shown, WAIT_MET) << wait_note(shown, app, "the scene over the whole screen") << ": "
-                                   << describe(shown_state_of(w), window_box_of(w));
+                                   << describe(shown_state_of(w), box_of(w));
         // The manager has placed the window by now; a few seconds more with
         // no input at all, and the saver must still be running and shown.
         EXPECT_EQ(wait_for_exit_or_running(&app, 3), -2) << "ended with no input: " << exit_note(app);
-        EXPECT_TRUE(covers_screen(w)) << describe(shown_state_of(w), window_box_of(w));
+        EXPECT_TRUE(covers_screen(w)) << describe(shown_state_of(w), box_of(w));
         int status = end_with(&app, [&] {
             if (e.by_key) send_keys(w, {"shift"});
             else run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
@@ -231,7 +302,7 @@ TEST_P(under_manager, the_app_full_screen_by_f11_covers_the_screen_and_esc_ends_
     send_keys(w, {"F11"});
     wait_outcome full = wait_while_running(&app, 60, [&] { return covers_screen(w); });
     EXPECT_EQ(full, WAIT_MET) << wait_note(full, app, "the app full screen") << ": "
-                              << describe(shown_state_of(w), window_box_of(w));
+                              << describe(shown_state_of(w), box_of(w));
     EXPECT_EQ(close_with_keys(&app, w, {"Escape"}, 60), 0) << exit_note(app);
 }
 
