@@ -23,7 +23,7 @@ static void make_black(GLFWwindow *window) {
 }
 
 GLFWwindow *make_full_screen_window(GLFWmonitor *monitor, const GLFWvidmode *mode, bool take_focus) {
-    if (!full_screen_needs_override_redirect())
+    if (!full_screen_made_hidden())
         return glfwCreateWindow(mode->width, mode->height, "Tessaviron", monitor, nullptr);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow *window = glfwCreateWindow(mode->width, mode->height, "Tessaviron", nullptr, nullptr);

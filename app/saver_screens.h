@@ -12,9 +12,9 @@ struct GLFWvidmode;
 const int MAX_COVER_WINDOWS = 16;
 
 // A full-screen window on `monitor` at `mode`'s size, which the window
-// manager never frames nor places (where it takes no full-screen requests it
-// is made hidden and kept from the manager before it is shown, and is given
-// the focus when `take_focus`); nullptr when it cannot be made.
+// manager never frames nor places (on X11 it is made hidden and prepared
+// before it is shown, and is given the focus when `take_focus`); nullptr
+// when it cannot be made.
 GLFWwindow *make_full_screen_window(GLFWmonitor *monitor, const GLFWvidmode *mode, bool take_focus);
 
 // Covers every monitor but `scene_monitor` and gives the keyboard focus back

@@ -117,6 +117,11 @@ void keep_full_screen_window_on_monitor(GLFWwindow *window, GLFWmonitor *monitor
 // went back to a window, hands it back to the manager where it is now.
 bool full_screen_needs_override_redirect();
 void prepare_full_screen_window(GLFWwindow *window);
+// Whether the saver's full-screen windows are made hidden and prepared
+// (prepare_full_screen_window) before GLFW shows them full screen: on X11,
+// where a manager that does take full-screen requests is told so before the
+// window is shown (its _NET_WM_STATE); not on Windows.
+bool full_screen_made_hidden();
 void leaving_full_screen(GLFWwindow *window);
 
 // The full-screen saver's scene window: on Windows, once another program's

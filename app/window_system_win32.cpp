@@ -258,6 +258,7 @@ void screen_size(int *width, int *height) {
 
 // Windows has no window manager to keep away.
 bool full_screen_needs_override_redirect() { return false; }
+bool full_screen_made_hidden() { return false; }
 void prepare_full_screen_window(GLFWwindow *) {}
 void leaving_full_screen(GLFWwindow *) {}
 

@@ -283,12 +283,25 @@ static Window parent_of(Display *dpy, Window w) {
     return parent;
 }
 
+bool full_screen_made_hidden() { return glfwGetX11Display() != nullptr; }
+
 void prepare_full_screen_window(GLFWwindow *window) {
     Display *dpy = glfwGetX11Display();
-    if (!dpy || !window || !full_screen_needs_override_redirect()) return;
+    if (!dpy || !window) return;
     Window w = glfwGetX11Window(window);
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, w, &a) || a.override_redirect) return;
+    if (!full_screen_needs_override_redirect()) {
+        // A window not yet shown says it is full screen from the start:
+        // a manager honours that as it maps it (fluxbox, asked only after
+        // the window is shown, sometimes left it framed below a title bar).
+        if (a.map_state != IsUnmapped) return;
+        Atom state = XInternAtom(dpy, "_NET_WM_STATE", False);
+        Atom full_screen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
+        XChangeProperty(dpy, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char *)&full_screen, 1);
+        XFlush(dpy);
+        return;
+    }
     if (a.map_state != IsUnmapped) {
         // Withdrawn, the manager puts the window back on the root window and
         // drops its frame; it is shown again by GLFW once full screen.

@@ -207,27 +207,31 @@ int end_with(child_process *p, action input) {
 
 // True once the manager takes a window full screen: a test window of its
 // own, asking for the full-screen state from the start, covers the screen
-// (a manager that has just started may frame it like any other at first).
+// within two seconds (a manager that has just started may frame the first
+// windows like any other; a fresh window is tried until `limit_s` is up).
 bool manager_takes_full_screen_windows(double limit_s) {
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return false;
     Window root = DefaultRootWindow(dpy);
-    Window w = XCreateSimpleWindow(dpy, root, 0, 0, 100, 100, 0, 0, 0);
     Atom state = XInternAtom(dpy, "_NET_WM_STATE", False);
     Atom full_screen = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", False);
-    XChangeProperty(dpy, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char *)&full_screen, 1);
-    XMapWindow(dpy, w);
-    XSync(dpy, False);
     bool covered = false;
     for (double end = monotonic_seconds() + limit_s; !covered && monotonic_seconds() < end;) {
-        XWindowAttributes a;
-        int x = -1, y = -1;
-        Window child;
-        if (XGetWindowAttributes(dpy, w, &a)) XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
-        covered = x == 0 && y == 0 && a.width == 1280 && a.height == 1024;
-        if (!covered) sleep_seconds(0.05);
+        Window w = XCreateSimpleWindow(dpy, root, 0, 0, 100, 100, 0, 0, 0);
+        XChangeProperty(dpy, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char *)&full_screen, 1);
+        XMapWindow(dpy, w);
+        XSync(dpy, False);
+        for (double tried = monotonic_seconds() + 2; !covered && monotonic_seconds() < tried;) {
+            XWindowAttributes a = {};
+            int x = -1, y = -1;
+            Window child;
+            if (XGetWindowAttributes(dpy, w, &a)) XTranslateCoordinates(dpy, w, root, 0, 0, &x, &y, &child);
+            covered = x == 0 && y == 0 && a.width == 1280 && a.height == 1024;
+            if (!covered) sleep_seconds(0.05);
+        }
+        XDestroyWindow(dpy, w);
+        XSync(dpy, False);
     }
-    XDestroyWindow(dpy, w);
     XCloseDisplay(dpy);
     return covered;
 }
