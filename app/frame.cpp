@@ -66,6 +66,7 @@ int program_startup() {
         return 1;
     }
     watch_x_connection(save_settings_at_exit);
+    watch_session_end(save_settings_at_exit);
     glfwWindowHint(GLFW_SAMPLES, 4);
     app_window = create_window();
     if (!app_window) {

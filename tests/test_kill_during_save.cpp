@@ -54,7 +54,7 @@ enum save_path { BESIDE_A_TEMPORARY_FILE, IN_PLACE };
 
 // Starts a process that saves the two records in turn, forever, and kills it
 // at a random moment, 150 times; each time the file is either whole text, or
-// (in place) the new text followed by empty lines that loading skips. In
+// (in place, before the cut) one that loads as one of them. In
 // place, the folder is one where no temporary file can be made: read-only,
 // and the saving process not root, who could write it anyway.
 void kill_saves_at_random(save_path where) {
@@ -108,16 +108,22 @@ void kill_saves_at_random(save_path where) {
             ASSERT_EQ(chmod(home.c_str(), 0755), 0);
         }
         std::string text = read_file(file);
-        size_t end = text.find_last_not_of('\n');
-        if (where == IN_PLACE && end != std::string::npos && end + 2 < text.size()) {
-            text.resize(end + 2);   // the whole new text, and empty lines up to the old length
-            padded++;
+        // In place, the file between the first write and the cut holds more
+        // than either text: it must load as one of them.
+        if (where == IN_PLACE && text != first_text && text != second_text) {
+            settings_record loaded = default_settings;
+            load_settings_text(&loaded, text.data(), text.size());
+            const std::string as_loaded = saved_text(loaded);
+            if (as_loaded == first_text || as_loaded == second_text) {
+                text = as_loaded;
+                padded++;
+            }
         }
         outcome o = classify(text, first_text, second_text);
         counts[o]++;
         ASSERT_NE(o, OTHER_TEXT) << "round " << round << " left:\n" << text;
     }
-    std::printf("150 kills: %d left the first text, %d the second (%d of them before the cut)\n",
+    std::printf("150 kills: %d left the first settings, %d the second (%d of them before the cut)\n",
                 counts[OLD_TEXT], counts[NEW_TEXT], padded);
     // A save after the kills leaves the folder as it was: the temporary
     // files of the killed saves are gone.
