@@ -14,7 +14,6 @@ frame_stats_record   frame_stats = {0, 0};
 frame_timing_record  frame_timing = {0, 0, 0};
 frame_params_record  frame_params = {0, 0, 0, 0, 0, 0, 0};
 double               last_activity_time = 0;
-int                  saver_mode = 0;
 int                  quit_requested = 0;
 
 float advance_frame_timing(frame_timing_record *t, frame_stats_record *stats, double now) {
@@ -61,7 +60,7 @@ void cycle_hue(settings_record *s, float step) {
 frame_params_record compute_frame_params(const settings_record &s, float dt,
                                          bool bloom_available, int bloom_mode) {
     frame_params_record p;
-    p.step = dt < 0.05f ? dt : 0.05f;
+    p.step = capped_frame_step(dt);
     float speed_sign = s.speed > 0 ? 1.0f : (s.speed < 0 ? -1.0f : 0.0f);
     p.approach_speed = speed_sign * std::pow(std::fabs(s.speed) / 100.0f, 1.6f) * 120.0f;
     p.tumble_rate = std::pow(s.tumble / 100.0f, 1.4f) * 3.2f;

@@ -9,6 +9,16 @@
 
 struct GLFWwindow;
 
+// The app's window at start-up, in screen units; leaving full screen returns
+// to this size until the system or the user changes it.
+constexpr int APP_WINDOW_WIDTH = 1100;
+constexpr int APP_WINDOW_HEIGHT = 760;
+
+// The longest step of motion, spin, fading and hue cycling one frame takes
+// (seconds): a stall (a window drag, a breakpoint, a slow frame) moves
+// nothing by more.
+constexpr float MAX_FRAME_STEP = 0.05f;
+
 // Frame timing accumulators (seconds on the GLFW timer).
 struct frame_timing_record {
     double prev_time;
@@ -28,11 +38,12 @@ extern frame_stats_record   frame_stats;
 extern frame_timing_record  frame_timing;
 extern frame_params_record  frame_params;
 extern double               last_activity_time;
-extern int                  saver_mode;
 extern int                  quit_requested;
 
 // Advances the timing statistics to `now`; returns the unclamped delta.
 float advance_frame_timing(frame_timing_record *t, frame_stats_record *stats, double now);
+// The frame's step: the delta, at most MAX_FRAME_STEP.
+inline float capped_frame_step(float dt) { return dt < MAX_FRAME_STEP ? dt : MAX_FRAME_STEP; }
 // Moves the camera for the held keys over `step` seconds; true if any is held.
 bool  move_camera(camera_record *cam, const camera_keys &keys, float step);
 // Turns the hue by the cycling rate over `step` seconds.

@@ -1,21 +1,23 @@
-// The program's spine: the fixed start-up sequence, the eighteen steps of a
-// frame, and the orderly exit (after Esc, the close button, a termination
-// signal or a screensaver quit).
+// The program's spine: the fixed start-up sequence, the frame (timing, view,
+// field, bodies, bloom, lenses, overlays, then the swap and the event poll),
+// and the orderly exit (after Esc, the close button, a termination signal or
+// a screensaver quit), each as the run's description says.
 #include "app/frame.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/embed.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 #include "app/saver.h"
 #include "app/saver_screens.h"
 #include "app/settings.h"
+#include "app/window_system.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
 #include "render/bloom.h"
@@ -29,13 +31,10 @@
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
-bool use_settings_file = true;
-long startup_seed = -1;
-bool tune_allocator = true;
-
-static GLFWwindow *create_window() {
-    if (!saver_mode) return glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
-    if (embed_target.active) return create_embedded_window("Tessaviron");
+static GLFWwindow *create_window(run_window_kind kind) {
+    if (kind == WINDOW_APP)
+        return glfwCreateWindow(APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT, "Tessaviron", nullptr, nullptr);
+    if (kind == WINDOW_IN_HOST) return create_embedded_window("Tessaviron");
     GLFWmonitor *monitor = glfwGetPrimaryMonitor();
     const GLFWvidmode *mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
     if (!mode) return nullptr;
@@ -50,64 +49,99 @@ static GLFWwindow *create_window() {
     return window;
 }
 
-int program_startup() {
-    if (tune_allocator) keep_freed_heap_memory();
-    seed_rand15(startup_seed >= 0 ? (unsigned)startup_seed : process_seed());
+// The process before any window: the allocator, the random source, the
+// shape table and the clocks.
+static void prepare_process(const run_description &run) {
+    if (run.tune_allocator) keep_freed_heap_memory();
+    seed_rand15(run.seed >= 0 ? (unsigned)run.seed : process_seed());
     shape_registry();
     // The first read of the local time sets up the time zone (which
     // allocates): done here, before the frame loop.
     update_clock_shapes();
-    if (use_settings_file) load_settings();
-    if (!saver_mode) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
+}
 
+static void read_settings(const run_description &run) {
+    if (run.reads_settings_file) load_settings();
+    if (run.console_text) std::printf("Tessaviron: %d shape types loaded.\n", shape_count);
+}
+
+// GLFW, the window and its current context. False after printing the
+// failure (GLFW terminated again when only the window failed).
+static bool open_window(const run_description &run) {
     clear_stale_window_manager_check();
     if (!glfwInit()) {
         std::fprintf(stderr, "Failed to init GLFW\n");
-        return 1;
+        return false;
     }
     watch_x_connection(save_settings_at_exit);
     watch_session_end(save_settings_at_exit);
     glfwWindowHint(GLFW_SAMPLES, 4);
-    app_window = create_window();
+    app_window = create_window(run.window);
     if (!app_window) {
         std::fprintf(stderr, "Failed to create window\n");
         glfwTerminate();
-        return 1;
+        return false;
     }
     glfwMakeContextCurrent(app_window);
     glfwSwapInterval(view_flags.vsync);
-    if (saver_mode) {
-        // Inside a daemon's window the cursor stays and input is the daemon's.
-        if (!embed_target.active) {
-            glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
-            install_saver_callbacks(app_window);
-        }
-    } else {
-        glfwSetKeyCallback(app_window, on_key);
-    }
+    return true;
+}
 
+static void install_input(const run_description &run) {
+    switch (run.input) {
+    case INPUT_APP_KEYS:
+        glfwSetKeyCallback(app_window, on_key);
+        break;
+    case INPUT_ENDS_RUN:
+        glfwSetInputMode(app_window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+        install_saver_callbacks(app_window);
+        break;
+    case INPUT_NONE:
+        // Inside a daemon's window the cursor stays and input is the daemon's.
+        break;
+    }
+}
+
+// The GL limits and entry points, and the drawing into a host's window.
+static void start_gl(const run_description &run) {
     GLfloat range[2] = {1, 10};
     glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
     max_line_width = range[1] > 1 ? range[1] : 10;
 
     init_gl_extensions();
-    if (embed_target.active) start_embedded_drawing();
+    if (run.window == WINDOW_IN_HOST) start_embedded_drawing();
+}
 
-    if (!saver_mode && settings.fullscreen) {
+// The loaded settings take effect: the app's saved full-screen choice, the
+// density's range, the first population; then the app's key help.
+static void apply_settings(const run_description &run) {
+    if (run.window == WINDOW_APP && settings.fullscreen) {
         settings.fullscreen = 0;
         toggle_fullscreen(app_window);
     }
     clamp_setting(&settings, *settings_field_of(&settings_record::density));
     sync_body_count();
-    if (!saver_mode) print_key_help();
+    if (run.console_text) print_key_help();
+}
 
+static void set_fixed_gl_state() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_MULTISAMPLE);
     glDisable(GL_DEPTH_TEST);
+}
 
+int program_startup(const run_description &run) {
+    current_run = run;
+    prepare_process(run);
+    read_settings(run);
+    if (!open_window(run)) return 1;
+    install_input(run);
+    start_gl(run);
+    apply_settings(run);
+    set_fixed_gl_state();
     last_activity_time = glfwGetTime();
     return 0;
 }
@@ -145,17 +179,17 @@ static camera_keys held_camera_keys(GLFWwindow *w) {
 }
 
 void draw_frame(double now) {
-    // 1. Timing; all motion uses the capped step.
+    // Timing; all motion uses the capped step.
     float dt = advance_frame_timing(&frame_timing, &frame_stats, now);
 
-    // 2-3. Counters and viewport.
+    // Counters and viewport.
     reset_frame_counters();
     // Inside a given window the size is the one last read from it (checked
     // each frame): GLFW asked about a window that X has just destroyed
     // together with the given one returns whatever was on the stack, and GL
     // sizes taken from that corrupt the software driver's memory.
     int w = 0, h = 0;
-    if (embed_target.active) {
+    if (current_run.window == WINDOW_IN_HOST) {
         w = embed_target.width;
         h = embed_target.height;
     } else {
@@ -164,12 +198,13 @@ void draw_frame(double now) {
     if (h < 1) h = 1;
     glViewport(0, 0, w, h);
 
-    // 4. Camera keys (app only).
-    float step = dt < 0.05f ? dt : 0.05f;
-    if (!saver_mode && move_camera(&camera, held_camera_keys(app_window), step))
+    // Camera keys (the app's input only).
+    float step = capped_frame_step(dt);
+    if (current_run.input == INPUT_APP_KEYS &&
+        move_camera(&camera, held_camera_keys(app_window), step))
         last_activity_time = now;
 
-    // 5. Projection and modelview.
+    // Projection and modelview.
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPerspective(60.0, (double)w / h, 0.5, settings.render_dist + 80.0);
@@ -179,29 +214,29 @@ void draw_frame(double now) {
     glRotatef(camera.yaw, 0, 1, 0);
     glTranslatef(-camera.pan_x, -camera.pan_y, 0);
 
-    // 6-7. View volume and clear.
+    // View volume and clear.
     extract_frustum_planes();
     glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    // 8-9. Hue cycling and the derived parameters.
+    // Hue cycling and the derived parameters.
     cycle_hue(&settings, step);
     frame_params = compute_frame_params(settings, dt, bloom_available, view_flags.bloom_mode);
 
-    // 10-12. Population, clocks and animated shapes.
+    // Population, clocks and animated shapes.
     sync_body_count();
     if (clock_slots[0] >= 0) update_clock_shapes();
     update_animated_shapes((float)now);
 
-    // 13. The bodies: the field moves, recycles and lists them, the renderer
+    // The bodies: the field moves, recycles and lists them, the renderer
     // culls and draws the ordinary ones inside the vertex-array bracket.
     run_body_loop();
     draw_field_bodies(settings, frame_params);
 
-    // 14. Bloom.
+    // Bloom.
     if (frame_params.bloom_now) bloom_chain(w, h, frame_params.glow_factor);
 
-    // 15. Lens passes over one copy of the frame.
+    // Lens passes over one copy of the frame.
     if (listed_lens_bodies() > 0) {
         copy_frame_to_texture(w, h);
         if (magnifier_list.count > 0) draw_magnifiers(settings, magnifier_list.count, w, h);
@@ -209,8 +244,8 @@ void draw_frame(double now) {
         if (mirror_list.count > 0) draw_mirror_balls(settings, mirror_list.count, w, h);
     }
 
-    // 16-17. Overlays (app only).
-    if (!saver_mode) {
+    // Overlays (when the run shows them).
+    if (current_run.overlays) {
         overlay_inputs in = overlay_inputs_now();
         draw_settings_panel(w, h, now, last_activity_time, in);
         if (view_flags.perf_hud) draw_perf_hud(w, h, in);
@@ -218,21 +253,22 @@ void draw_frame(double now) {
 }
 
 void run_frame(double now) {
-    if (saver_mode && !saver_frame_check()) return;
+    if (current_run.saver_end_checks && !saver_frame_check()) return;
     if (wait_while_iconified(app_window)) return;
     draw_frame(now);
-    if (!(embed_target.active && present_embedded_frame())) glfwSwapBuffers(app_window);
+    bool presented = current_run.window == WINDOW_IN_HOST && present_embedded_frame();
+    if (!presented) glfwSwapBuffers(app_window);
     pace_frame(app_window);
     glfwPollEvents();
 }
 
 bool program_running() {
     if (glfwWindowShouldClose(app_window) || termination_signal()) return false;
-    return !(saver_mode && quit_requested);
+    return !(current_run.saver_end_checks && quit_requested);
 }
 
 void save_settings_at_exit() {
-    if (!saver_mode && use_settings_file) save_settings();
+    if (current_run.saves_settings) save_settings();
 }
 
 void program_shutdown() {
@@ -242,8 +278,8 @@ void program_shutdown() {
     glfwTerminate();
 }
 
-int run_program() {
-    int status = program_startup();
+int run_program(const run_description &run) {
+    int status = program_startup(run);
     if (status != 0) return status;
     while (program_running()) run_frame(glfwGetTime());
     program_shutdown();

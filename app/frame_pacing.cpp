@@ -1,7 +1,7 @@
 // Frame pacing and the iconified wait.
 #include "app/frame_pacing.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <chrono>
 #include <thread>

@@ -3,15 +3,15 @@
 // (close, fullscreen, swap interval) are made by on_key alone.
 #include "app/keyboard.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/embed.h"
+#include "app/window_system.h"
 #include "field/body_field.h"
 
-window_geometry_record window_geometry = {100, 100, 1100, 760};
+window_geometry_record window_geometry = {100, 100, APP_WINDOW_WIDTH, APP_WINDOW_HEIGHT};
 
 // Keys that move a setting by its key step (settings table) within its
 // range, up (+1) or down (-1).

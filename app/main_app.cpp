@@ -4,10 +4,11 @@
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 
 int main() {
     open_missing_standard_streams();
     attach_parent_console();
     install_termination_handlers();
-    return run_program();
+    return run_program(app_run());
 }

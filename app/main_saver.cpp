@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_state.h"
-#include "app/embed.h"
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/run_description.h"
 #include "app/saver.h"
+#include "app/window_system.h"
 
 int main(int argc, char **argv) {
     open_missing_standard_streams();
@@ -43,8 +43,8 @@ int main(int argc, char **argv) {
         break;
     }
     install_termination_handlers();
-    saver_mode = 1;
-    int status = run_program();
+    int status = run_program(saver_run(line.target == SAVER_FULL_SCREEN ? WINDOW_FULL_SCREEN
+                                                                        : WINDOW_IN_HOST));
     // A daemon that ended the run by a signal expects to see it end by that
     // signal, not by a plain exit.
     if (status == 0) end_by_termination_signal();

@@ -1,7 +1,7 @@
 // Screensaver command line, input callbacks and the per-frame end checks.
 #include "app/saver.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cctype>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "app/app_state.h"
-#include "app/embed.h"
 #include "app/platform.h"
 #include "app/process.h"
+#include "app/window_system.h"
 
 const char SAVER_INFO_TITLE[] = "Tessaviron";
 

@@ -1,10 +1,10 @@
 // Black windows on the monitors the scene does not use.
 #include "app/saver_screens.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
-#include "app/embed.h"
 #include "app/saver.h"
+#include "app/window_system.h"
 
 GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
 int         cover_window_count = 0;

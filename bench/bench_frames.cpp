@@ -2,7 +2,7 @@
 // frame, medians, and one frame at rest read back through the frame copy.
 #include "bench/bench_frames.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 // line gets ceiling_ms=C ratio=R with R = C / ms_per_frame. First it prints
 //   recorded: batches= segments= widths=; bodies_ms=; replay ms: per_batch= per_width=
 // (the two replay figures as whole frames).
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // cores are process CPU time over wall time (the GL driver's threads
 // included), the median of the rounds:
 //   cpu: app_cores= glow0_cores= bare_cores= app_to_bare= fps: app= glow0= bare=
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/spawn_grid.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 

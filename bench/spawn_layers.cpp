@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
+#include "field/spawn_grid.h"
 
 namespace {
 

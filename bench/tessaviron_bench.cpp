@@ -31,7 +31,7 @@
 //   --dump-frame F  then one frame at rest written to F (frame_dump.cpp)
 //   --spawn-layers  first, spawning with each layer of the spawn grid on and
 //                   off, GL-free (spawn_layers.cpp)
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +42,7 @@
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
+#include "field/spawn_grid.h"
 #include "render/wireframe.h"
 
 static void print_usage() {
@@ -75,6 +76,11 @@ int main(int argc, char **argv) {
     bool        criterion = false;
     int         cpu_seconds_per_round = 0;
     bool        spawn_layers = false;
+    // The app's run, with the settings it is given instead of the settings
+    // file's, and the seed it is given.
+    run_description run = app_run();
+    run.reads_settings_file = false;
+    run.saves_settings = false;
 
     settings = default_settings;
     for (int i = 1; i < argc; i++) {
@@ -88,7 +94,7 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--legacy-glow") == 0)    view_flags.bloom_mode = 0;
         else if (std::strcmp(arg, "--ceiling") == 0)        ceiling = true;
         else if (std::strcmp(arg, "--linear-spawn") == 0)   spawn_grid_enabled = false;
-        else if (std::strcmp(arg, "--default-malloc") == 0) tune_allocator = false;
+        else if (std::strcmp(arg, "--default-malloc") == 0) run.tune_allocator = false;
         else if (std::strcmp(arg, "--dump-frame") == 0 && i + 1 < argc) dump_path = argv[++i];
         else if (std::strcmp(arg, "--bloom-cost") == 0)     bloom_cost = true;
         else if (std::strcmp(arg, "--bloom-criterion") == 0) criterion = true;
@@ -104,10 +110,9 @@ int main(int argc, char **argv) {
     clamp_settings(&settings);
     if (rounds < 1) rounds = 1;
 
-    use_settings_file = false;
     view_flags.vsync = 0;
-    startup_seed = seed;
-    if (program_startup() != 0) return 1;
+    run.seed = seed;
+    if (program_startup(run) != 0) return 1;
     if (immediate) vbo_available = false;
     if (ceiling) view_flags.paused = 1;
     if (spawn_layers) measure_spawn_layers(rounds);

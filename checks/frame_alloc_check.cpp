@@ -9,7 +9,7 @@
 // program's allocations must be none.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <atomic>
 #include <cstddef>
@@ -311,7 +311,8 @@ TEST_F(frame_allocations, none_by_the_program_in_the_frame_loop) {
     own_allocations = 0;
     own_frees = 0;
 
-    ASSERT_EQ(program_startup(), 0);
+    // The app's run, its settings file in the private home.
+    ASSERT_EQ(program_startup(app_run()), 0);
     double now = glfwGetTime();
     int frames = 0;
     counting = true;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/angles.h"
 #include "base/random.h"
-#include "shapes/angles.h"
 #include "shapes/shape_table.h"
 
 body_field_record body_field;
@@ -126,12 +126,12 @@ void spawn_body(body_field_record *f, int slot, int fresh, int count, const sett
     for (int attempt = 0; attempt < SPAWN_ATTEMPTS; attempt++) {
         if (fresh) place_in_ball(s.render_dist, p);
         else       place_on_far_cap(s.render_dist, direction, p);
-        if (spawn_position_is_free(f, p, b.size, count, slot)) break;
+        if (spawn_position_is_free(&f->grid, f->bodies, p, b.size, count, slot)) break;
     }
     b.pos[0] = p[0];
     b.pos[1] = p[1];
     b.pos[2] = p[2];
-    if (f->grid.active) spawn_grid_update_slot(f, slot);
+    if (f->grid.active) spawn_grid_update_slot(&f->grid, f->bodies, slot);
 }
 
 void sync_bodies(body_field_record *f, const settings_record &s) {
@@ -140,7 +140,7 @@ void sync_bodies(body_field_record *f, const settings_record &s) {
     int base = base_body_count(s.density, s.render_dist);
     if (base > MAX_BODIES - lens.mirror_end) base = MAX_BODIES - lens.mirror_end;
     int total = lens.mirror_end + base;
-    spawn_grid_arm(f, s.render_dist, std::fmax(s.size_min, s.size_max),
+    spawn_grid_arm(&f->grid, s.render_dist, std::fmax(s.size_min, s.size_max),
                    f->initialised_count < total ? f->initialised_count : total);
 
     for (int i = 0; i < total; i++) {
@@ -154,7 +154,7 @@ void sync_bodies(body_field_record *f, const settings_record &s) {
             spawn_body(f, i, 1, i, s);
         }
     }
-    spawn_grid_disarm(f);
+    spawn_grid_disarm(&f->grid);
     if (f->initialised_count < total) f->initialised_count = total;
     f->live_count = total;
 }
@@ -169,7 +169,7 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
     mirror_list.count = 0;
     draw_candidates.count = 0;
     float r2 = s.render_dist * s.render_dist;
-    spawn_grid_arm(f, s.render_dist, std::fmax(s.size_min, s.size_max), f->live_count);
+    spawn_grid_arm(&f->grid, s.render_dist, std::fmax(s.size_min, s.size_max), f->live_count);
 
     for (int i = 0; i < f->live_count; i++) {
         body &b = f->bodies[i];
@@ -182,7 +182,7 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
                 spin.factor = spin_multiplier(m.spin_spread, b.spin_bias);
             }
             b.angle += spin.factor * m.tumble_rate * m.step;
-            if (f->grid.active) spawn_grid_update_slot(f, i);
+            if (f->grid.active) spawn_grid_update_slot(&f->grid, f->bodies, i);
         }
         if (b.fade_in < 1.0f) b.fade_in = std::fmin(1.0f, b.fade_in + FADE_IN_RATE * m.step);
 
@@ -196,7 +196,7 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
         else if (shape_is_kind(b.shape, mirror_ball_shape)) list_slot(&mirror_list, i);
         else                                                list_slot(&draw_candidates, i);
     }
-    spawn_grid_disarm(f);
+    spawn_grid_disarm(&f->grid);
 }
 
 void body_field_reset() {

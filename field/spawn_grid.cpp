@@ -2,7 +2,7 @@
 // test narrowed down by a uniform grid of the slots' positions.
 #include <cstring>
 
-#include "field/body_field.h"
+#include "field/spawn_grid.h"
 
 bool    spawn_grid_enabled = true;
 int64_t spawn_grid_build_cost = 16;
@@ -16,12 +16,12 @@ static inline bool bodies_overlap(const float p[3], float size, const float o_po
     return reach * reach > dx * dx + dy * dy + dz * dz;
 }
 
-bool position_is_free_linear(const body_field_record *f, const float p[3], float size,
-                             int count, int self) {
+bool position_is_free_linear(const body *bodies, const float p[3], float size, int count,
+                             int self) {
     const float q[3] = {p[0], p[1], p[2]};  // a copy no body can alias
     for (int j = 0; j < count; j++) {
         if (j == self) continue;
-        if (bodies_overlap(q, size, f->bodies[j].pos, f->bodies[j].size)) return false;
+        if (bodies_overlap(q, size, bodies[j].pos, bodies[j].size)) return false;
     }
     return true;
 }
@@ -73,9 +73,9 @@ static void copy_place(spawn_grid_node &node, const body &b) {
     node.size = b.size;
 }
 
-void spawn_grid_update_slot(body_field_record *f, int slot) {
-    spawn_grid_record &g = f->grid;
-    const body &b = f->bodies[slot];
+void spawn_grid_update_slot(spawn_grid_record *grid, const body *bodies, int slot) {
+    spawn_grid_record &g = *grid;
+    const body &b = bodies[slot];
     if (b.size > g.largest_size) g.largest_size = b.size;
     copy_place(g.nodes[slot], b);
     int c = cell_of_position(g, b.pos);
@@ -84,13 +84,14 @@ void spawn_grid_update_slot(body_field_record *f, int slot) {
     link_slot(g, slot, c);
 }
 
-void spawn_grid_build(body_field_record *f, float extent, float size_hint, int indexed) {
-    spawn_grid_record &g = f->grid;
+void spawn_grid_build(spawn_grid_record *grid, const body *bodies, float extent, float size_hint,
+                      int indexed) {
+    spawn_grid_record &g = *grid;
     if (indexed > MAX_BODIES) indexed = MAX_BODIES;
     if (indexed < 0) indexed = 0;
     float largest = size_hint > 0.0f ? size_hint : 0.0f;
     for (int j = 0; j < indexed; j++)
-        if (f->bodies[j].size > largest) largest = f->bodies[j].size;
+        if (bodies[j].size > largest) largest = bodies[j].size;
 
     // Cells about as wide as the largest reach, so a query looks at a few
     // cells around the new position, and at most 32 to the axis.
@@ -107,8 +108,8 @@ void spawn_grid_build(body_field_record *f, float extent, float size_hint, int i
     std::memset(g.first, 0xff, sizeof(int32_t) * (size_t)n * n * n);
     g.builds++;
     for (int j = 0; j < indexed; j++) {
-        copy_place(g.nodes[j], f->bodies[j]);
-        link_slot(g, j, cell_of_position(g, f->bodies[j].pos));
+        copy_place(g.nodes[j], bodies[j]);
+        link_slot(g, j, cell_of_position(g, bodies[j].pos));
     }
     g.active = 1;
 }
@@ -181,9 +182,9 @@ static inline int hint_of_position(const spawn_grid_record &g, const float p[3])
     return (int)((x * 73856093u ^ y * 19349663u ^ z * 83492791u) & (SPAWN_GRID_HINTS - 1));
 }
 
-bool position_is_free_indexed(body_field_record *f, const float p[3], float size,
-                              int count, int self) {
-    spawn_grid_record &g = f->grid;
+bool position_is_free_indexed(spawn_grid_record *grid, const float p[3], float size, int count,
+                              int self) {
+    spawn_grid_record &g = *grid;
     // In a crowded field nearly every attempt overlaps, most often the body
     // that blocked the last attempt near the same place: try it first.
     int hint = hint_of_position(g, p);
@@ -197,8 +198,8 @@ bool position_is_free_indexed(body_field_record *f, const float p[3], float size
     return false;
 }
 
-void spawn_grid_arm(body_field_record *f, float extent, float size_hint, int indexed) {
-    spawn_grid_record &g = f->grid;
+void spawn_grid_arm(spawn_grid_record *grid, float extent, float size_hint, int indexed) {
+    spawn_grid_record &g = *grid;
     g.active = 0;
     g.armed = spawn_grid_enabled;
     g.armed_indexed = indexed;
@@ -207,20 +208,20 @@ void spawn_grid_arm(body_field_record *f, float extent, float size_hint, int ind
     g.scan_budget = spawn_grid_build_cost * (indexed > 64 ? indexed : 64);
 }
 
-void spawn_grid_disarm(body_field_record *f) {
-    f->grid.armed = 0;
-    f->grid.active = 0;
+void spawn_grid_disarm(spawn_grid_record *grid) {
+    grid->armed = 0;
+    grid->active = 0;
 }
 
-bool spawn_position_is_free(body_field_record *f, const float p[3], float size, int count,
-                            int self) {
-    spawn_grid_record &g = f->grid;
+bool spawn_position_is_free(spawn_grid_record *grid, const body *bodies, const float p[3],
+                            float size, int count, int self) {
+    spawn_grid_record &g = *grid;
     if (!g.active && g.armed) {
         g.scan_budget -= count;
         if (g.scan_budget < 0)
-            spawn_grid_build(f, g.armed_extent, g.armed_size,
+            spawn_grid_build(grid, bodies, g.armed_extent, g.armed_size,
                              count > g.armed_indexed ? count : g.armed_indexed);
     }
-    if (g.active) return position_is_free_indexed(f, p, size, count, self);
-    return position_is_free_linear(f, p, size, count, self);
+    if (g.active) return position_is_free_indexed(grid, p, size, count, self);
+    return position_is_free_linear(bodies, p, size, count, self);
 }

@@ -2,7 +2,7 @@
 // points, for the features the context offers.
 #include "render/gl_entry_points.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdio>
 #include <cstdlib>

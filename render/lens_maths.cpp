@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 
 // The magnifier's image is one fan, counted as one ring.
 const lens_kind_record lens_kinds[3] = {

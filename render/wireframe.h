@@ -66,6 +66,7 @@ void draw_edges(const shape_record *shape);
 // True when the body is drawn by draw_field_bodies: listed in
 // draw_candidates and inside the view volume of frustum_planes.
 bool body_is_drawn(const body &b);
-// Frame step 13's drawing: the bracket around draw_body for every body of
-// draw_candidates that passes the view test against frustum_planes.
+// The frame's drawing of the ordinary bodies, after the body loop listed
+// them: the bracket around draw_body for every body of draw_candidates that
+// passes the view test against frustum_planes.
 void draw_field_bodies(const settings_record &s, const frame_params_record &p);

@@ -2,7 +2,7 @@
 // degrees, small drawing shorthands, and drawings used by more than one row.
 #pragma once
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/outline_canvas.h"
 
 // Arc and ellipse with their angles given in degrees.

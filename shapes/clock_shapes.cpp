@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/shape_names.h"
 
 const int seven_segment_table[10] = {63, 6, 91, 79, 102, 109, 125, 7, 127, 111};
@@ -31,8 +31,8 @@ void draw_analog_clock(outline_canvas *c, int hour, int minute, int second) {
     draw_hand(c, centre, 0.84, second / 60.0);
 }
 
-void draw_digital_clock(outline_canvas *c, int minutes, int hours) {
-    const int digits[4]   = {hours / 10, hours % 10, minutes / 10, minutes % 10};
+void draw_digital_clock(outline_canvas *c, int hour, int minute) {
+    const int digits[4]   = {hour / 10, hour % 10, minute / 10, minute % 10};
     const double left[4]  = {-0.92, -0.5, 0.18, 0.6};
     // Segments a..g as pairs of the digit's six corner points.
     static const int segment_ends[7][2] = {
@@ -70,7 +70,7 @@ void build_clock_shapes(int hour, int minute, int second) {
     }
     for (int k = 0; k < 2; k++) {
         canvas_reset(&canvas);
-        draw_digital_clock(&canvas, minute, hour);
+        draw_digital_clock(&canvas, hour, minute);
         outline_to_shape(&shape_table[clock_slots[2 + k]], &canvas, depths[k]);
     }
 }

@@ -14,7 +14,7 @@ extern const int seven_segment_table[10];
 void draw_analog_clock(outline_canvas *c, int hour, int minute, int second);
 // Appends the 24-hour HH:MM display to an empty canvas: 36 points, one edge
 // per lit segment plus 12 for the colon and the frame.
-void draw_digital_clock(outline_canvas *c, int minutes, int hours);
+void draw_digital_clock(outline_canvas *c, int hour, int minute);
 
 // Rebuilds the four clock records for the given time (no-op while the slots
 // are not reserved).

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 
 int canvas_add_point(outline_canvas *c, double x, double y) {
     if (c->point_count >= MAX_CANVAS_POINTS) return c->point_count - 1;

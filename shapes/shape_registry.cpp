@@ -91,23 +91,23 @@ static const int_pair ATOMS[4]       = { { 2, 24 }, { 4, 20 }, { 5, 18 }, { 6, 1
 
 void shape_registry() {
     begin_shape_group("Polyhedra");
-    add_solid(build_tetrahedron, "tetrahedron");                  // step 1
-    add_solid(build_hypercube, "hypercube", 3);                   // step 2
-    add_solid(build_cross_polytope, "cross_polytope", 3);         // step 3
-    add_solid(build_icosahedron, "icosahedron");                  // step 4
+    add_solid(build_tetrahedron, "tetrahedron");
+    add_solid(build_hypercube, "hypercube", 3);
+    add_solid(build_cross_polytope, "cross_polytope", 3);
+    add_solid(build_icosahedron, "icosahedron");
     add_solid(build_dodecahedron, "dodecahedron");
     add_solid(build_cuboctahedron, "cuboctahedron");
     add_solid(build_truncated_octahedron, "truncated_octahedron");
     add_solid(build_stella_octangula, "stella_octangula");
     begin_shape_group("Prisms, antiprisms and bipyramids");
-    for (int n : { 3, 5, 6, 7, 8 }) add_solid(build_prism, "prism", n);          // step 5
-    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_antiprism, "antiprism", n);  // step 6
-    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_bipyramid, "bipyramid", n);  // step 7
+    for (int n : { 3, 5, 6, 7, 8 }) add_solid(build_prism, "prism", n);
+    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_antiprism, "antiprism", n);
+    for (int n : { 3, 4, 5, 6, 8 }) add_solid(build_bipyramid, "bipyramid", n);
     begin_shape_group("Star polygons");
-    for (const int_pair &p : STAR_POLYGONS)                                      // step 8
+    for (const int_pair &p : STAR_POLYGONS)
         add_solid(build_star_polygon, "star_polygon", p.a, p.b);
     begin_shape_group("Wider prisms, bipyramids and trapezohedra; the unicursal hexagram");
-    add_solid(build_prism, "prism", 11);                          // step 9
+    add_solid(build_prism, "prism", 11);
     add_solid(build_bipyramid, "bipyramid", 7);
     add_solid(build_prism, "prism", 13);
     add_solid(build_prism, "prism", 15);
@@ -118,67 +118,67 @@ void shape_registry() {
     add_solid(build_trapezohedron, "trapezohedron", 15);
     add_solid(build_trapezohedron, "trapezohedron", 30);
     add_solid(build_bipyramid, "bipyramid", 50);
-    add_solid(build_unicursal_hexagram, "unicursal_hexagram");    // step 10
+    add_solid(build_unicursal_hexagram, "unicursal_hexagram");
     begin_shape_group("Symbols 1 to 10 (8 to 10 flat only)");
-    register_catalogue_rows(1, 7, false);        // step 11
-    register_catalogue_rows(8, 10, true);        // step 12: drawn flat
+    register_catalogue_rows(1, 7, false);
+    register_catalogue_rows(8, 10, true);        // drawn flat
     begin_shape_group("Spikes and rings");
-    add_solid(build_capped_spikes, "capped_spikes");              // step 13
+    add_solid(build_capped_spikes, "capped_spikes");
     add_solid(build_triple_ring_atom, "triple_ring_atom");
     add_solid(build_armillary, "armillary");
     add_solid(build_urchin, "urchin");
     begin_shape_group("Symbols 11 to 19");
-    register_catalogue_rows(11, 19, false);      // step 14
+    register_catalogue_rows(11, 19, false);
     begin_shape_group("Spike balls, orbit rings, atoms, ringed planets, molecules, elongated bipyramids, star bursts");
-    for (const spike_ball_args &b : SPIKE_BALLS)                  // step 15
+    for (const spike_ball_args &b : SPIKE_BALLS)
         add_spike_ball(b.kind, b.short_radius, b.with_tips);
-    for (const int_pair &p : ORBIT_RINGS)                         // step 16
+    for (const int_pair &p : ORBIT_RINGS)
         add_solid(build_orbit_rings, "orbit_rings", p.a, p.b);
-    for (const int_pair &p : ATOMS)                               // step 17
+    for (const int_pair &p : ATOMS)
         add_solid(build_atom, "atom", p.a, p.b);
-    add_ringed_planet(1, 0.0);                                    // step 18
+    add_ringed_planet(1, 0.0);
     add_ringed_planet(2, 0.35);
     add_ringed_planet(1, 0.6);
-    for (int k : { 0, 1, 2 }) add_solid(build_molecule, "molecule", k);          // step 19
-    for (int n : { 6, 10, 16 })                                                  // step 20
+    for (int k : { 0, 1, 2 }) add_solid(build_molecule, "molecule", k);
+    for (int n : { 6, 10, 16 })
         add_solid(build_elongated_bipyramid, "elongated_bipyramid", n);
-    for (int n : { 12, 16, 24 }) add_solid(build_star_burst, "star_burst", n);   // step 21
+    for (int n : { 12, 16, 24 }) add_solid(build_star_burst, "star_burst", n);
     begin_shape_group("Symbols 20 to 29");
-    register_catalogue_rows(20, 29, false);      // step 22
+    register_catalogue_rows(20, 29, false);
     begin_shape_group("Clocks");
-    reserve_clock_shapes();                      // step 23: the four clocks
+    reserve_clock_shapes();                      // the four clocks
     begin_shape_group("Symbols 30 to 44 (43 and 44 flat only) and the electron atom");
-    register_catalogue_rows(30, 42, false);      // step 24
-    register_catalogue_rows(43, 43, true);       // step 25: drawn flat
-    add_solid(build_electron_atom, "electron_atom");              // step 26
-    register_catalogue_rows(44, 44, true);       // step 27: drawn flat
+    register_catalogue_rows(30, 42, false);
+    register_catalogue_rows(43, 43, true);       // drawn flat
+    add_solid(build_electron_atom, "electron_atom");
+    register_catalogue_rows(44, 44, true);       // drawn flat
     begin_shape_group("Bowling ball, chess men and turned solids");
-    add_solid(build_bowling_ball, "bowling_ball");                // step 28
-    add_lathe(PAWN_PROFILE, 8, "pawn");                           // step 29
-    add_solid(build_rook, "rook");                                // step 30
-    add_lathe(BISHOP_PROFILE, 8, "bishop");                       // step 31
-    add_solid(build_king, "king");                                // step 32
+    add_solid(build_bowling_ball, "bowling_ball");
+    add_lathe(PAWN_PROFILE, 8, "pawn");
+    add_solid(build_rook, "rook");
+    add_lathe(BISHOP_PROFILE, 8, "bishop");
+    add_solid(build_king, "king");
     add_solid(build_queen, "queen");
     add_solid(build_candlestick, "candlestick");
     add_solid(build_tankard, "tankard");
     add_solid(build_capped_bottle, "capped_bottle");
-    add_lathe(VASE_PROFILE, 8, "vase");                           // step 33
-    add_lathe(CRYSTAL_PROFILE, 6, "crystal");                     // step 34
-    add_solid(build_pineapple, "pineapple");                      // step 35
+    add_lathe(VASE_PROFILE, 8, "vase");
+    add_lathe(CRYSTAL_PROFILE, 6, "crystal");
+    add_solid(build_pineapple, "pineapple");
     add_solid(build_torus, "torus");
     begin_shape_group("Symbols 45 to 56, flat only");
-    register_catalogue_rows(45, 56, true);       // step 36
+    register_catalogue_rows(45, 56, true);
     begin_shape_group("Symbols 57 to 81");
-    register_catalogue_rows(57, 81, false);      // step 37
+    register_catalogue_rows(57, 81, false);
     begin_shape_group("Symbols 82 to 86, flat only");
-    register_catalogue_rows(82, 86, true);       // step 38
+    register_catalogue_rows(82, 86, true);
     begin_shape_group("Symbols 87 to 116");
-    register_catalogue_rows(87, 106, false);     // step 39
+    register_catalogue_rows(87, 106, false);
     if (catalogue_row_at(107)->draw)             //   the magnifying glass
         magnifier_shape = shape_count;
     register_catalogue_rows(107, 116, false);
     begin_shape_group("Solids, each followed by its outline (symbols 117 to 123)");
-    add_solid(build_monolith, "monolith");                        // step 40
+    add_solid(build_monolith, "monolith");
     register_catalogue_rows(117, 117, true);
     add_solid(build_halo, "halo");
     register_catalogue_rows(118, 118, true);
@@ -193,9 +193,9 @@ void shape_registry() {
     add_lathe(BATTERY_PROFILE, 12, "battery");
     register_catalogue_rows(123, 123, true);
     begin_shape_group("Symbols 124 to 153");
-    register_catalogue_rows(124, 153, false);    // step 41
+    register_catalogue_rows(124, 153, false);
     begin_shape_group("Fixed solids, each followed by its outline (symbols 154 to 158)");
-    add_solid(build_truncated_icosahedron, "truncated_icosahedron");  // step 42
+    add_solid(build_truncated_icosahedron, "truncated_icosahedron");
     register_catalogue_rows(154, 154, true);
     add_solid(build_die, "die");
     register_catalogue_rows(155, 155, true);
@@ -206,7 +206,7 @@ void shape_registry() {
     add_solid(build_double_helix, "double_helix");
     register_catalogue_rows(158, 158, true);
     begin_shape_group("Animated figures at 0 s, each followed by its outline (symbols 159 to 168)");
-    // step 43: ten animated slots, each reserved just before its flat row
+    // ten animated slots, each reserved just before its flat row
     reserve_animated_figure(0);                  //   pulsing_icosahedron
     register_catalogue_rows(159, 159, true);
     reserve_animated_figure(1);                  //   twisting_cube
@@ -228,25 +228,25 @@ void shape_registry() {
     reserve_animated_figure(9);                  //   jellyfish
     register_catalogue_rows(168, 168, true);
     begin_shape_group("Symbols 169 to 203");
-    register_catalogue_rows(169, 203, false);    // step 44
+    register_catalogue_rows(169, 203, false);
     begin_shape_group("Coil, helix and pyramid, each followed by its outline (symbols 204 to 206)");
-    add_solid(build_coil, "coil");                                // step 45
+    add_solid(build_coil, "coil");
     register_catalogue_rows(204, 204, true);
     add_solid(build_helix, "helix");
     register_catalogue_rows(205, 205, true);
     add_solid(build_square_pyramid, "square_pyramid");
     register_catalogue_rows(206, 206, true);
     begin_shape_group("The prism and the lens shapes");
-    prism_shape = shape_count;                                    // step 46
+    prism_shape = shape_count;
     add_solid(build_prism_pair, "prism_pair");
-    glass_ball_shape = shape_count;                               // step 47
+    glass_ball_shape = shape_count;
     add_solid(build_lens_sphere, "lens_sphere");
     add_solid(build_lens_ring, "lens_ring");
-    mirror_ball_shape = shape_count;                              // step 48
+    mirror_ball_shape = shape_count;
     add_solid(build_lens_sphere, "lens_sphere");
     add_solid(build_lens_ring, "lens_ring");
     begin_shape_group("Animated figures at 0 s, each followed by its outline (symbols 207 to 212)");
-    // step 49: six animated slots, each reserved just before its flat row
+    // six animated slots, each reserved just before its flat row
     reserve_animated_figure(10);                 //   swimming_fish
     register_catalogue_rows(207, 207, true);
     reserve_animated_figure(11);                 //   snipping_scissors
@@ -259,13 +259,13 @@ void shape_registry() {
     register_catalogue_rows(211, 211, true);
     reserve_animated_figure(15);                 //   spinning_fan
     register_catalogue_rows(212, 212, true);
-    update_animated_shapes(0.0f);                // step 50: first poses
+    update_animated_shapes(0.0f);                // first poses
     begin_shape_group("Polytopes of 4 to 6 dimensions");
-    add_solid(build_simplex, "simplex", 5);                       // step 51
-    for (int d : { 4, 5, 6 }) add_solid(build_hypercube, "hypercube", d);            // step 52
-    for (int d : { 4, 5, 6 }) add_solid(build_cross_polytope, "cross_polytope", d);  // step 53
-    add_solid(build_24_cell, "24_cell");                          // step 54
-    add_solid(build_simplex, "simplex", 6);                       // step 55
+    add_solid(build_simplex, "simplex", 5);
+    for (int d : { 4, 5, 6 }) add_solid(build_hypercube, "hypercube", d);
+    for (int d : { 4, 5, 6 }) add_solid(build_cross_polytope, "cross_polytope", d);
+    add_solid(build_24_cell, "24_cell");
+    add_solid(build_simplex, "simplex", 6);
     begin_shape_group("Rocks");
-    for (int i = 0; i < 18; i++) add_solid(build_rock, "rock");   // step 56
+    for (int i = 0; i < 18; i++) add_solid(build_rock, "rock");
 }

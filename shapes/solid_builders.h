@@ -3,7 +3,7 @@
 // standard direction sets and the constant vertex tables.
 #pragma once
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/shape_table.h"
 
 constexpr double PHI     = 1.6180339887;  // golden ratio

@@ -1,7 +1,7 @@
 // The shared window of the GL tests and the scene tests' fixture.
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 
@@ -39,6 +39,17 @@ void close_gl_test_window(GLFWwindow **window) {
     glfwTerminate();
 }
 
+run_description scene_test_run() {
+    run_description run = app_run();
+    run.input = INPUT_NONE;
+    run.overlays = false;
+    run.console_text = false;
+    run.reads_settings_file = false;
+    run.saves_settings = false;
+    run.tune_allocator = false;
+    return run;
+}
+
 GLFWwindow *gl_scene_test::window = nullptr;
 
 void gl_scene_test::SetUpTestSuite() { window = open_gl_test_window(gl_scene_width, gl_scene_height, "scene test"); }
@@ -53,7 +64,7 @@ static void reset_scene_state() {
     vbo_available = false;
     bloom_available = false;
     view_flags.paused = 0;
-    saver_mode = 0;
+    current_run = scene_test_run();
     app_window = nullptr;
 }
 

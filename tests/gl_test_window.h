@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "app/run_description.h"
+
 struct GLFWwindow;
 
 // Null when there is no display or no window can be made (the tests then
@@ -16,13 +18,17 @@ void        close_gl_test_window(GLFWwindow **window);
 constexpr int gl_scene_width = 320;
 constexpr int gl_scene_height = 240;
 
+// The run that the scene tests' frames draw: into the test's window, with no
+// camera keys, overlays or settings file.
+run_description scene_test_run();
+
 // The scene tests' fixture (the scene, the lenses, the draw state, the line
 // replay): one hidden gl_scene_width x gl_scene_height window for each test
 // suite, current in each test, and the global state that the frame reads put
 // back before and after every test: an empty shape table and body field, the
 // default settings (flicker off during a test, so that frames read back
-// alike), the camera at rest, the buffer and bloom paths off, and the app's
-// mode, window and pause as at start-up. A suite's SetUp calls this one first
+// alike), the camera at rest, the buffer and bloom paths off, the run of
+// scene_test_run, and the window and pause as at start-up. A suite's SetUp calls this one first
 // and returns when it skipped.
 struct gl_scene_test : ::testing::Test {
     static GLFWwindow *window;

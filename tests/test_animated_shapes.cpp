@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"

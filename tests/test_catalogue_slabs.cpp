@@ -3,7 +3,7 @@
 // part by part: every part (ring, spoke, knob, tick, stroke) is kept or, in a
 // ring of repeated parts, thinned evenly; nothing is added or shrunk to a
 // point; and the registered slab is the whole extrusion of the drawing.
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/catalogue.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"

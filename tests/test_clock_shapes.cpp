@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "app/frame.h"
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
@@ -82,7 +82,7 @@ TEST(ClockShapes, DigitalDisplayLightsTheSegments) {
     for (const display_case &c : display_cases) {
         outline_canvas canvas;
         canvas_reset(&canvas);
-        draw_digital_clock(&canvas, c.minutes, c.hours);
+        draw_digital_clock(&canvas, c.hours, c.minutes);
         EXPECT_EQ(canvas.point_count, 36) << c.hours << ":" << c.minutes;
         EXPECT_EQ(canvas.edge_count, c.edges) << c.hours << ":" << c.minutes;
     }
@@ -91,7 +91,7 @@ TEST(ClockShapes, DigitalDisplayLightsTheSegments) {
 TEST(ClockShapes, DigitalDigitsUseTheirCornerPoints) {
     outline_canvas canvas;
     canvas_reset(&canvas);
-    draw_digital_clock(&canvas, 1, 23);   // 23:01
+    draw_digital_clock(&canvas, 23, 1);   // 23:01
     // First digit 2: segments a, b, d, e, g of corners 0..5.
     const int two[5][2] = {{0, 1}, {1, 3}, {4, 5}, {2, 4}, {2, 3}};
     for (int e = 0; e < 5; e++) {

@@ -3,7 +3,7 @@
 // (the virtual server's swaps do not wait), while vsync off is not paced.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include "app/app_state.h"
 #include "app/frame_pacing.h"

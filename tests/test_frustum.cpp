@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/angles.h"
 #include "field/body_field.h"
 #include "render/frustum.h"
-#include "shapes/angles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +78,7 @@ std::vector<unsigned char> draw_scene_frame(GLFWwindow *window, int bloom_mode) 
         b.fade_in = 1.0f;
     }
     app_window = window;
-    saver_mode = 1;  // no camera keys, no overlays
+    current_run = scene_test_run();  // no camera keys, no overlays
     view_flags.bloom_mode = bloom_mode;
     max_line_width = 10.0f;
     frame_timing = {0.0, 0, 0.0};

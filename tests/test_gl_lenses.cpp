@@ -8,7 +8,7 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -90,7 +90,7 @@ protected:
         settings.density = 1.0f;
         view_flags.paused = 1;
         app_window = window;
-        saver_mode = 1;  // no camera keys, no overlays
+        current_run = scene_test_run();  // no camera keys, no overlays
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glEnable(GL_LINE_SMOOTH);

@@ -6,7 +6,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -227,7 +227,7 @@ TEST_F(GlScene, WholeFrameLightsPixelsOfTheBodyHueUnlessAllAreCulled) {
     }
 
     app_window = window;
-    saver_mode = 1;  // no camera keys, no overlays
+    current_run = scene_test_run();  // no camera keys, no overlays
     last_activity_time = -1000.0;
     draw_frame(glfwGetTime());
     EXPECT_EQ(frame_counters.drawn, 50u);

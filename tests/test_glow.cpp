@@ -7,7 +7,7 @@
 
 #include "gl_test_window.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cmath>
 #include <cstdlib>

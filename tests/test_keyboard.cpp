@@ -3,7 +3,7 @@
 // steps on the shown body count, the switches and the key help text.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstring>
 

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "app/settings.h"
+#include "base/angles.h"
 #include "field/body_field.h"
 #include "render/lens_maths.h"
-#include "shapes/angles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Outline canvas: the primitives' point and edge order, their behaviour at
 // the canvas limits, and the flat, extruded and reduced shape forms.
-#include "shapes/angles.h"
+#include "base/angles.h"
 #include "shapes/outline_canvas.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // and, under X, that both draw where expected and leave the GL state as found.
 #include <gtest/gtest.h>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 #include <cstdlib>
 #include <string>

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/embed.h"
 #include "app/frame.h"
 #include "app/saver.h"
-#include "render/gl_headers.h"
+#include "app/window_system.h"
+#include "render/glfw_headers.h"
 #include "e2e_util.h"
 #include "private_display_fixture.h"
 
@@ -232,10 +232,11 @@ TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) 
     if (!display_available()) GTEST_SKIP() << "no X display: set DISPLAY (tools/run_tests.sh starts Xvfb)";
     host_window host = open_host_window(320, 240);
     ASSERT_NE(host.window, 0u);
-    use_settings_file = false;
-    saver_mode = 1;
+    // The saver in a host's window, without the settings file.
+    run_description in_host = saver_run(WINDOW_IN_HOST);
+    in_host.reads_settings_file = false;
     ASSERT_TRUE(prepare_embedding(0, host.window));
-    ASSERT_EQ(program_startup(), 0);
+    ASSERT_EQ(program_startup(in_host), 0);
     draw_frame(glfwGetTime());
     glFinish();
 
@@ -255,9 +256,7 @@ TEST(saver_embed_frame, a_frame_after_the_window_went_away_keeps_the_last_size) 
     program_shutdown();
     close_host_window(&host);
     embed_target = embed_target_record{0, 0, 0, 0, 0, 0, 0};
-    saver_mode = 0;
     quit_requested = 0;
-    use_settings_file = true;
 }
 
 // The window's pixels, row by row.

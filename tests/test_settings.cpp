@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/frame.h"
+#include "app/run_description.h"
 #include "app/settings.h"
 #include "app/settings_file.h"
 #include "e2e_util.h"
@@ -122,6 +124,29 @@ TEST_F(settings_files, missing_file_keeps_the_record_unclamped) {
     settings.speed = 500;  // no file: nothing is enforced
     load_settings();
     EXPECT_EQ(settings.speed, 500.0f);
+}
+
+// The save at the end of a run (and when the display goes away) follows the
+// run: the app writes the file, the screensaver in any window never does.
+TEST_F(settings_files, the_end_of_a_run_saves_only_for_the_app) {
+    struct run_case {
+        const char     *what;
+        run_description run;
+        bool            saves;
+    };
+    const run_case runs[] = {
+        {"the app", app_run(), true},
+        {"the saver full screen", saver_run(WINDOW_FULL_SCREEN), false},
+        {"the saver in a host's window", saver_run(WINDOW_IN_HOST), false},
+    };
+    for (const run_case &r : runs) {
+        unlink(file().c_str());
+        current_run = r.run;
+        save_settings_at_exit();
+        struct stat st;
+        EXPECT_EQ(stat(file().c_str(), &st) == 0, r.saves) << r.what;
+    }
+    current_run = run_description{};
 }
 
 TEST_F(settings_files, saved_defaults_are_exact) {

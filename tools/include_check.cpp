@@ -42,7 +42,7 @@ static std::string folder_of(const std::string &path) {
 
 // "render/wireframe.h" -> "render/wireframe": a header and its source are one
 // module, and so are a header and the platform files that implement it
-// ("app/embed_x11.cpp" -> "app/embed").
+// ("app/window_system_x11.cpp" -> "app/window_system").
 static std::string module_of(const std::string &path) {
     size_t dot = path.rfind('.');
     std::string module = dot == std::string::npos ? path : path.substr(0, dot);

@@ -2,7 +2,7 @@
 // under Windows (and Wine) a desktop is there whenever GLFW can start.
 #include "e2e_util.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 
 bool display_available() {
     if (!glfwInit()) return false;

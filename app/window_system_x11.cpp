@@ -3,9 +3,9 @@
 // context and becomes a child of the given window: whatever visual the daemon
 // chose for its window, the context is GLFW's as in every other run. Also the
 // end of either program when the X connection is lost.
-#include "app/embed.h"
+#include "app/window_system.h"
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
 #include <X11/Xatom.h>

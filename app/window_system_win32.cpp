@@ -8,13 +8,13 @@
 // made, the GLFW window becomes a child window filling the given one,
 // disabled, so that clicks and keys go to the dialog. The dialog destroys its
 // window when the preview is no longer wanted: the run then ends.
-#include "app/embed.h"
+#include "app/window_system.h"
 
 #include <windows.h>
 
 #include <cstdlib>
 
-#include "render/gl_headers.h"
+#include "render/glfw_headers.h"
 #define GLFW_EXPOSE_NATIVE_WIN32
 #include <GLFW/glfw3native.h>
 

@@ -1,13 +1,16 @@
-// The screensaver inside a window it is handed: an X11 screensaver daemon's
-// window (--window-id, or the root window), or the preview monitor of
-// Windows' Screen Saver Settings (/p HWND). Checking that the window exists,
-// bringing the scene into it at its size (on X11 the program's own GL window
-// becomes its child; on Windows the scene is drawn offscreen and copied into
-// it), following its size, noticing when it goes away, and painting plain
-// black windows; and, for both programs, the end when the X display
-// connection is lost.
-// embed_x11.cpp is the only place that talks to Xlib, embed_win32.cpp the
-// Windows side; the build picks one.
+// The window system's interface, beside what GLFW does: whether the window
+// system can be reached at all and the end of either program when the X
+// display connection is lost; a window manager's stale check window cleared
+// before start-up; the pointer's position on the screen; a full-screen
+// window kept on its monitor; windows painted plain black; and the
+// screensaver inside a window it is handed (an X11 screensaver daemon's
+// window, given by --window-id or the root window, or the preview monitor
+// of Windows' Screen Saver Settings, /p HWND): checking that the window
+// exists, bringing the scene into it at its size (on X11 the program's own
+// GL window becomes its child; on Windows the scene is drawn offscreen and
+// copied into it), following its size and noticing when it goes away.
+// window_system_x11.cpp is the only place that talks to Xlib,
+// window_system_win32.cpp the Windows side; the build picks one.
 #pragma once
 
 struct GLFWwindow;

@@ -1,0 +1,33 @@
+// The runs of the two programs, as their entry points give them to
+// program_startup.
+#include "app/run_description.h"
+
+run_description current_run;
+
+run_description app_run() {
+    run_description app;
+    app.window = WINDOW_APP;
+    app.input = INPUT_APP_KEYS;
+    app.overlays = true;
+    app.console_text = true;
+    app.reads_settings_file = true;
+    app.saves_settings = true;
+    app.saver_end_checks = false;
+    app.seed = -1;
+    app.tune_allocator = true;
+    return app;
+}
+
+run_description saver_run(run_window_kind window) {
+    run_description saver;
+    saver.window = window;
+    saver.input = window == WINDOW_FULL_SCREEN ? INPUT_ENDS_RUN : INPUT_NONE;
+    saver.overlays = false;
+    saver.console_text = false;
+    saver.reads_settings_file = true;
+    saver.saves_settings = false;
+    saver.saver_end_checks = true;
+    saver.seed = -1;
+    saver.tune_allocator = true;
+    return saver;
+}
