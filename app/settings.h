@@ -1,6 +1,6 @@
 // The live settings record and the settings file `.tessaviron` in the
 // user's home directory (the record, its defaults and ranges are in
-// base/settings_table.h).
+// base/settings_table.h, the file's text in app/settings_file.h).
 #pragma once
 
 #include <cstddef>
@@ -38,13 +38,3 @@ bool read_settings_stream(settings_record *s, FILE *f);
 // false, leaving the record untouched, when it cannot be read, and tells in
 // `found` (when given) whether it was missing or there but unreadable.
 bool load_settings_file(settings_record *s, const char *path, settings_file_found *found = nullptr);
-// Loads settings-file text held in memory (any bytes, NULs included) into the
-// record exactly as if it had been read from the file.
-void load_settings_text(settings_record *s, const char *text, size_t length);
-// Whether the text starts with a UTF-16 byte-order mark.
-bool settings_text_is_utf16(const char *text, size_t length);
-
-// Parses one settings-file line into the record; returns false if skipped.
-bool apply_settings_line(settings_record *s, const char *line);
-// The complete file text for the record; returns its length (like snprintf).
-int  format_settings(const settings_record *s, char *out, int out_size);

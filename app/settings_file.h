@@ -1,4 +1,5 @@
-// The settings file's rules that both systems' file calls share: the size
+// The settings file's text and the rules that both systems' file calls
+// share: reading lines into the record and making the whole text, the size
 // no real settings file reaches, the names of the temporary files a save
 // makes beside it, and the plan of a rewrite in place that loads as the old
 // or the new settings at every moment (no file is touched here).
@@ -6,6 +7,19 @@
 
 #include <cstddef>
 #include <string>
+
+#include "base/settings_table.h"
+
+// Loads settings-file text held in memory (any bytes, NULs included) into the
+// record exactly as if it had been read from the file.
+void load_settings_text(settings_record *s, const char *text, size_t length);
+// Whether the text starts with a UTF-16 byte-order mark.
+bool settings_text_is_utf16(const char *text, size_t length);
+
+// Parses one settings-file line into the record; returns false if skipped.
+bool apply_settings_line(settings_record *s, const char *line);
+// The complete file text for the record; returns its length (like snprintf).
+int  format_settings(const settings_record *s, char *out, int out_size);
 
 // A file larger than this is no settings file the app wrote or a person
 // typed: it is neither read nor written (like one we may not read).
