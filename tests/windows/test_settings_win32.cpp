@@ -229,7 +229,8 @@ TEST_F(windows_settings, a_long_profile_path_is_saved_and_one_too_long_is_not) {
     std::wstring deep = L"\\\\?\\" + wfolder;
     for (int i = 0; i < 6; i++) {
         deep += L"\\" + std::wstring(45, (wchar_t)(L'a' + i));
-        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr)) << GetLastError();
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+            << GetLastError();
     }
     const std::wstring profile = deep.substr(4);
     ASSERT_GT(profile.size(), 298u);
