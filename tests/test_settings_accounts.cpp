@@ -13,6 +13,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <string>
+#include <vector>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -42,9 +43,25 @@ bool run_account_tool(const std::string &command) {
     return false;
 }
 
+// Removes the accounts that runs of these tests which were killed left: those
+// whose process id no longer runs.
+void remove_stale_accounts() {
+    std::vector<std::string> stale;
+    setpwent();
+    while (const struct passwd *user = getpwent()) {
+        std::string name = user->pw_name;
+        if (name.size() < 7 || name.compare(0, 5, "tsv31") != 0) continue;
+        long pid = std::atol(name.c_str() + 6);
+        if (pid > 0 && kill((pid_t)pid, 0) != 0 && errno == ESRCH) stale.push_back(name);
+    }
+    endpwent();
+    for (const std::string &name : stale) run_account_tool("userdel " + name);
+}
+
 // A new account "tsv31" + letter + this process's id, with a group of its own
 // and no home folder.
 bool make_account(char letter, test_account *account) {
+    remove_stale_accounts();
     account->name = std::string("tsv31") + letter + std::to_string((long)getpid());
     if (!run_account_tool("useradd -M -U -s /usr/sbin/nologin " + account->name)) return false;
     const struct passwd *user = getpwnam(account->name.c_str());
