@@ -1,9 +1,11 @@
 // The app's keyboard controls: the key actions on the settings and switches,
-// the key callback that maps GLFW keys to them, the fullscreen toggle with
-// the windowed geometry it returns to, and the key help.
+// the key callback that applies each key's row of the key table, the
+// fullscreen toggle with the windowed geometry it returns to, and the key
+// help made from the table.
 #pragma once
 
 #include "app/settings.h"
+#include "osd/key_table.h"
 
 struct GLFWwindow;
 
@@ -26,8 +28,9 @@ enum key_follow_up {
     follow_sync_bodies,     // apply the new density at once
 };
 
-// Applies the action of a GLFW key to the settings, view_flags and the body
-// field's cycle counter; no GL or window calls. Unmapped keys do nothing.
+// Applies the action of a GLFW key (its row in the key table) to the
+// settings, view_flags and the body field's cycle counter; no GL or window
+// calls. Unmapped keys do nothing.
 key_follow_up apply_key_action(int key);
 
 // The key callback: on press and repeat refreshes last_activity_time, then
@@ -54,23 +57,11 @@ int   shown_body_count(const settings_record &s);
 // up (+1) or down (-1).
 int   density_after_step(const settings_record &s, int direction);
 
-// How a mapped key is used: tapped (each press or repeat one step or flip),
-// held (the camera keys, read each frame) or ending the run (Esc).
-enum key_use { KEY_TAPPED, KEY_HELD, KEY_ENDS };
-
-// A key the app maps, with its name for xdotool.
-struct mapped_key {
-    int         glfw_key;
-    const char *x_name;
-    key_use     use;
-};
-
-// Every key the app maps, tapped keys first, Esc last: the one list the
-// input soak and the allocation check press.
-extern const mapped_key MAPPED_KEYS[];
-extern const int        MAPPED_KEY_COUNT;
-
-// The key help printed at start-up.
-extern const char key_help_text[];
+// Writes the key help printed at start-up: a title, one line per line of
+// the settings panel (its keys, then what they do, both from the key table)
+// and a closing note. Begins with a newline and ends with an empty line.
+// Returns the length.
+constexpr int KEY_HELP_MAX = 4096;
+int format_key_help(char *out, int out_size);
 // Prints the key help to standard output and flushes it.
 void print_key_help();

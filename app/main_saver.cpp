@@ -4,26 +4,46 @@
 // no such window, or no display, it exits at once with status 0); the options of screensaver daemons
 // (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
 // draw into a window they give. A termination signal ends the run after the
-// frame and then the process by that signal.
+// frame and then the process by that signal. The long commands, which no
+// host passes, print the usage or the version, or add the saver to the
+// user's XScreenSaver list or take it out, and open no window.
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/frame.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/run_description.h"
 #include "app/saver.h"
 #include "app/window_system.h"
+#include "app/xscreensaver_setup.h"
 
 int main(int argc, char **argv) {
     open_missing_standard_streams();
     saver_command_line line =
         parse_saver_command_line(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     if (line.error[0]) {
+        attach_parent_console();
         std::fprintf(stderr, "%s\n", line.error);
-        return 1;
+        if (line.error_status == 2) print_saver_usage(stderr);
+        return line.error_status;
     }
     switch (line.command) {
+    case SAVER_HELP:
+        attach_parent_console();
+        print_saver_usage(stdout);
+        return 0;
+    case SAVER_VERSION:
+        attach_parent_console();
+        print_version(stdout, "tessaviron_saver");
+        return 0;
+    case SAVER_ADD_TO_XSCREENSAVER:
+        return change_xscreensaver_file(XSCREENSAVER_ADD, XSCREENSAVER_DEFAULTS_FILES, 2);
+    case SAVER_ADD_ONLY_TO_XSCREENSAVER:
+        return change_xscreensaver_file(XSCREENSAVER_ADD_ONLY, XSCREENSAVER_DEFAULTS_FILES, 2);
+    case SAVER_REMOVE_FROM_XSCREENSAVER:
+        return change_xscreensaver_file(XSCREENSAVER_REMOVE, XSCREENSAVER_DEFAULTS_FILES, 2);
     case SAVER_CONFIGURE:
         show_info_box(SAVER_INFO_TITLE, saver_info_text());
         return 0;

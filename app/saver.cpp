@@ -64,6 +64,83 @@ bool parse_window_id(const char *text, unsigned long *id) {
 
 static bool same(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
 
+// The long commands, each one row; a command line holding any of them is
+// read by long_command below.
+struct saver_long_command {
+    const char   *spelling;
+    saver_command command;
+    const char   *help;
+};
+
+static const saver_long_command SAVER_LONG_COMMANDS[] = {
+    {"--help",                    SAVER_HELP,    "print this help and exit"},
+    {"--version",                 SAVER_VERSION, "print the version and exit"},
+    {"--add-to-xscreensaver",     SAVER_ADD_TO_XSCREENSAVER,
+     "add Tessaviron to the list in ~/.xscreensaver (made\n"
+     "                              from XScreenSaver's defaults when there is none; the\n"
+     "                              old file is kept as ~/.xscreensaver.tessaviron-backup)"},
+    {"--only",                    SAVER_ADD_ONLY_TO_XSCREENSAVER,
+     "with --add-to-xscreensaver: make it the only one shown"},
+    {"--remove-from-xscreensaver", SAVER_REMOVE_FROM_XSCREENSAVER,
+     "take Tessaviron out of that list again"},
+};
+
+static const saver_long_command *find_long_command(const char *arg) {
+    for (const saver_long_command &c : SAVER_LONG_COMMANDS)
+        if (same(arg, c.spelling)) return &c;
+    return nullptr;
+}
+
+// Reads a command line with a long command in it: help and version win;
+// the two XScreenSaver commands take nothing else but --only with adding.
+static void long_command(int argc, const char *const *argv, saver_command_line *c) {
+    bool help = false, version = false, add = false, only = false, remove = false;
+    const char *other = nullptr;
+    for (int i = 1; i < argc; i++) {
+        const saver_long_command *found = find_long_command(argv[i]);
+        saver_command command = found ? found->command : SAVER_RUN;
+        help |= command == SAVER_HELP;
+        version |= command == SAVER_VERSION;
+        add |= command == SAVER_ADD_TO_XSCREENSAVER;
+        only |= command == SAVER_ADD_ONLY_TO_XSCREENSAVER;
+        remove |= command == SAVER_REMOVE_FROM_XSCREENSAVER;
+        if (!found && !other) other = argv[i];
+    }
+    c->command = help ? SAVER_HELP : version ? SAVER_VERSION : remove ? SAVER_REMOVE_FROM_XSCREENSAVER
+               : only ? SAVER_ADD_ONLY_TO_XSCREENSAVER : SAVER_ADD_TO_XSCREENSAVER;
+    if (help || version) return;
+    c->error_status = 2;
+    if (other)
+        std::snprintf(c->error, sizeof c->error, "tessaviron_saver: %s takes no \"%s\"",
+                      remove ? "--remove-from-xscreensaver" : "--add-to-xscreensaver", other);
+    else if (add && remove)
+        std::snprintf(c->error, sizeof c->error,
+                      "tessaviron_saver: either --add-to-xscreensaver or --remove-from-xscreensaver");
+    else if (only && !add)
+        std::snprintf(c->error, sizeof c->error,
+                      "tessaviron_saver: --only goes with --add-to-xscreensaver");
+    else
+        c->error_status = 1;
+}
+
+void print_saver_usage(FILE *out) {
+    std::fprintf(out,
+                 "usage: tessaviron_saver [/s | /c | /p ID]\n"
+                 "       tessaviron_saver --window-id ID | --root\n"
+                 "       tessaviron_saver --add-to-xscreensaver [--only] | --remove-from-xscreensaver\n"
+                 "       tessaviron_saver --help | --version\n"
+                 "\n"
+                 "Shows the Tessaviron scene with the look last set in the app (saved in\n"
+                 "%s); any key, click or mouse movement ends it. /s or no\n"
+                 "argument runs it full screen, /c shows what it is, /p ID draws a preview in\n"
+                 "window ID; --window-id ID and --root draw into a screensaver daemon's window\n"
+                 "(XSCREENSAVER_WINDOW, or the root window). See tessaviron_saver(6).\n"
+                 "\n",
+                 SETTINGS_FILE_SHOWN);
+    for (const saver_long_command &c : SAVER_LONG_COMMANDS)
+        std::fprintf(out, "  %-27s %s\n", c.spelling, c.help);
+}
+
 saver_command_line parse_saver_command_line(int argc, const char *const *argv,
                                             const char *env_window) {
     saver_command_line c;
@@ -71,7 +148,14 @@ saver_command_line parse_saver_command_line(int argc, const char *const *argv,
     c.target = SAVER_FULL_SCREEN;
     c.window_id = 0;
     c.error[0] = 0;
+    c.error_status = 1;
     if (env_window && !*env_window) env_window = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (find_long_command(argv[i]) && !same(argv[i], "--only")) {
+            long_command(argc, argv, &c);
+            return c;
+        }
+    }
 
     bool root = false, given_id = false;
     for (int i = 1; i < argc; i++) {

@@ -4,9 +4,17 @@
 // each frame of what else ends it.
 #pragma once
 
+#include <cstdio>
+
 struct GLFWwindow;
 
-enum saver_command { SAVER_RUN, SAVER_CONFIGURE, SAVER_PREVIEW };
+enum saver_command {
+    SAVER_RUN, SAVER_CONFIGURE, SAVER_PREVIEW,
+    // The long commands that no host passes: print and exit, or change the
+    // user's ~/.xscreensaver (app/xscreensaver_setup.h).
+    SAVER_HELP, SAVER_VERSION, SAVER_ADD_TO_XSCREENSAVER, SAVER_ADD_ONLY_TO_XSCREENSAVER,
+    SAVER_REMOVE_FROM_XSCREENSAVER,
+};
 
 // The switch is the first argument ("/s" when there is none): "/" or "-"
 // followed by c (configure) or p (preview) in either case; anything else runs.
@@ -20,14 +28,18 @@ struct saver_command_line {
     saver_command command;
     saver_target  target;
     unsigned long window_id;   // SAVER_IN_WINDOW: X window id or HWND
-    char          error[200];  // not empty: the one line to print before exiting 1
+    char          error[200];  // not empty: the one line to print before exiting with error_status
+    int           error_status;  // 1 for a window that cannot be used, 2 for a misused command
 };
 
 // A window id: decimal digits, or 0x / 0X and hex digits, nothing else, not 0
 // and at most 32 bits. False for anything else.
 bool parse_window_id(const char *text, unsigned long *id);
 
-// Reads the whole command line. --window-id ID, -window-id ID, --root and
+// Reads the whole command line. --help, --version, --add-to-xscreensaver
+// (with --only, or alone) and --remove-from-xscreensaver anywhere make the
+// long commands; no other argument may come with the last two. Otherwise
+// --window-id ID, -window-id ID, --root and
 // -root anywhere select a window (an id given on the command line wins; the
 // root options use XSCREENSAVER_WINDOW when it is set, as daemons set it);
 // without them the first argument is the one-letter switch, and a run with no
@@ -38,6 +50,9 @@ bool parse_window_id(const char *text, unsigned long *id);
 // `env_window` is the value of XSCREENSAVER_WINDOW (nullptr when unset).
 saver_command_line parse_saver_command_line(int argc, const char *const *argv,
                                             const char *env_window);
+
+// The saver's usage: the long commands, the switches and the daemons' options.
+void print_saver_usage(FILE *out);
 
 // Once per frame, before drawing: follows the size of a given window. A
 // caught termination signal (app/process.h), or a given window that has gone away, sets `quit_requested`

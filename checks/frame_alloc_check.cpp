@@ -218,11 +218,26 @@ void operator delete[](void *p, size_t, std::align_val_t) noexcept { counted_del
 
 namespace {
 
-// The keys phase presses every key the app maps (keyboard.h's list, camera
-// keys and Esc included), then one it does not map.
-const int PRESSED_KEYS = MAPPED_KEY_COUNT + 1;
+// The keys phase presses every key the app maps (the key table's keys and
+// aliases, camera keys and Esc included), then one it does not map.
+int mapped_key_count() {
+    int n = 0;
+    for (int k = 0; k < KEY_ROW_COUNT; k++)
+        for (const key_code &c : KEY_TABLE[k].codes) n += c.glfw_key != 0;
+    return n;
+}
 
-int pressed_key(int k) { return k < MAPPED_KEY_COUNT ? MAPPED_KEYS[k].glfw_key : GLFW_KEY_F12; }
+const int PRESSED_KEYS = mapped_key_count() + 1;
+
+// The k-th key code of the table; F12, which no row maps, after the last.
+int pressed_key(int k) {
+    for (int r = 0; r < KEY_ROW_COUNT; r++)
+        for (const key_code &c : KEY_TABLE[r].codes) {
+            if (!c.glfw_key) break;
+            if (k-- == 0) return c.glfw_key;
+        }
+    return GLFW_KEY_F12;
+}
 
 // One stretch of frames under one set of looks.
 struct frame_phase {

@@ -17,47 +17,53 @@ static const char *glow_mode_name(bool has_bloom, int bloom_mode) {
     return has_bloom && bloom_mode ? "BLOOM" : "LEGACY";
 }
 
-int format_panel_line(int line, const settings_record &s, const view_flags_record &flags,
-                      const camera_record &cam, bool has_bloom, char *out, int out_size) {
+// The value column of a line, in the key table's line order; empty for the
+// line that shows none.
+static int format_panel_value(int line, const settings_record &s, const view_flags_record &flags,
+                              const camera_record &cam, bool has_bloom, char *out, int out_size) {
     switch (line) {
-    case 0:  return std::snprintf(out, out_size, "SPEED      PGUP/DN %.0f%%%s", s.speed,
-                                  s.speed < 0 ? " REV" : "");
-    case 1:  return std::snprintf(out, out_size, "TUMBLE     Q/E     %.0f%%", s.tumble);
-    case 2:  return std::snprintf(out, out_size, "TUMBLE VAR T/Y     %.0f%%", s.tumble_var);
-    case 3:  return std::snprintf(out, out_size, "RENDER DST Z/X     %.0f", s.render_dist);
-    case 4:  return std::snprintf(out, out_size, "DENSITY    +/-     %d", base_body_count(s.density, s.render_dist));
-    case 5:  return std::snprintf(out, out_size, "SIZE MIN   U/J     %.1f", s.size_min);
-    case 6:  return std::snprintf(out, out_size, "SIZE MAX   I/K     %.1f", s.size_max);
-    case 7:  return std::snprintf(out, out_size, "HUE        [ / ]   %.0f", s.hue);
+    case 0:  return std::snprintf(out, out_size, "%.0f%%%s", s.speed, s.speed < 0 ? " REV" : "");
+    case 1:  return std::snprintf(out, out_size, "%.0f%%", s.tumble);
+    case 2:  return std::snprintf(out, out_size, "%.0f%%", s.tumble_var);
+    case 3:  return std::snprintf(out, out_size, "%.0f", s.render_dist);
+    case 4:  return std::snprintf(out, out_size, "%d", base_body_count(s.density, s.render_dist));
+    case 5:  return std::snprintf(out, out_size, "%.1f", s.size_min);
+    case 6:  return std::snprintf(out, out_size, "%.1f", s.size_max);
+    case 7:  return std::snprintf(out, out_size, "%.0f", s.hue);
     case 8:
-        if (s.hue_cycle > 0.001f)
-            return std::snprintf(out, out_size, "HUE CYCLE  C/V     %.0f%%", s.hue_cycle);
-        return std::snprintf(out, out_size, "HUE CYCLE  C/V     OFF");
-    case 9:  return std::snprintf(out, out_size, "COLOR      M       %s",
-                                  s.multicolor ? "MULTI" : "SINGLE");
-    case 10: return std::snprintf(out, out_size, "GLOW       O/L     %.0f%%", s.glow);
-    case 11: return std::snprintf(out, out_size, "FLICKER    G/H     %.0f%%", s.flicker);
-    case 12: return std::snprintf(out, out_size, "MAGNIFY    B/P     %d", s.mag_count);
-    case 13: return std::snprintf(out, out_size, "GLASS BALL 1/2     %d", s.glass_count);
-    case 14: return std::snprintf(out, out_size, "MIRROR     3/4     %d", s.mirror_count);
-    case 15: return std::snprintf(out, out_size, "SHAPES     N       %s",
-                                  s.cycle_shapes ? "CYCLE" : "RANDOM");
-    case 16: return std::snprintf(out, out_size, "MOVE CAM   WASD    %+.0f %+.0f",
-                                  cam.pan_x, cam.pan_y);
-    case 17: return std::snprintf(out, out_size, "ROTATE CAM ARROWS  %+.0f %+.0f",
-                                  cam.yaw, cam.pitch);
-    case 18: return std::snprintf(out, out_size, "FULLSCREEN F/F11   %s", on_off(s.fullscreen));
-    case 19: return std::snprintf(out, out_size, "PERF HUD   F1      %s", on_off(flags.perf_hud));
-    case 20: return std::snprintf(out, out_size, "VSYNC      F2      %s", on_off(flags.vsync));
-    case 21: return std::snprintf(out, out_size, "GLOW MODE  F3      %s",
-                                  glow_mode_name(has_bloom, flags.bloom_mode));
-    case 22: return std::snprintf(out, out_size, "PAUSE      SPACE   %s",
-                                  flags.paused ? "PAUSED" : "RUNNING");
-    case 23: return std::snprintf(out, out_size, "QUIT       ESC");
+        if (s.hue_cycle > 0.001f) return std::snprintf(out, out_size, "%.0f%%", s.hue_cycle);
+        return std::snprintf(out, out_size, "OFF");
+    case 9:  return std::snprintf(out, out_size, "%s", s.multicolor ? "MULTI" : "SINGLE");
+    case 10: return std::snprintf(out, out_size, "%.0f%%", s.glow);
+    case 11: return std::snprintf(out, out_size, "%.0f%%", s.flicker);
+    case 12: return std::snprintf(out, out_size, "%d", s.mag_count);
+    case 13: return std::snprintf(out, out_size, "%d", s.glass_count);
+    case 14: return std::snprintf(out, out_size, "%d", s.mirror_count);
+    case 15: return std::snprintf(out, out_size, "%s", s.cycle_shapes ? "CYCLE" : "RANDOM");
+    case 16: return std::snprintf(out, out_size, "%+.0f %+.0f", cam.pan_x, cam.pan_y);
+    case 17: return std::snprintf(out, out_size, "%+.0f %+.0f", cam.yaw, cam.pitch);
+    case 18: return std::snprintf(out, out_size, "%s", on_off(s.fullscreen));
+    case 19: return std::snprintf(out, out_size, "%s", on_off(flags.perf_hud));
+    case 20: return std::snprintf(out, out_size, "%s", on_off(flags.vsync));
+    case 21: return std::snprintf(out, out_size, "%s", glow_mode_name(has_bloom, flags.bloom_mode));
+    case 22: return std::snprintf(out, out_size, "%s", flags.paused ? "PAUSED" : "RUNNING");
     default: break;
     }
     if (out_size > 0) out[0] = '\0';
     return 0;
+}
+
+int format_panel_line(int line, const settings_record &s, const view_flags_record &flags,
+                      const camera_record &cam, bool has_bloom, char *out, int out_size) {
+    if (line < 0 || line >= PANEL_LINES) {
+        if (out_size > 0) out[0] = '\0';
+        return 0;
+    }
+    const key_row &keys = KEY_TABLE[key_line_first_row(line)];
+    char value[PANEL_LINE_MAX];
+    if (!format_panel_value(line, s, flags, cam, has_bloom, value, sizeof value))
+        return std::snprintf(out, out_size, "%-11s%s", keys.panel_name, keys.panel_keys);
+    return std::snprintf(out, out_size, "%-11s%-8s%s", keys.panel_name, keys.panel_keys, value);
 }
 
 float panel_strength(double now, double last_activity) {

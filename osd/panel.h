@@ -4,14 +4,16 @@
 
 #include "base/settings_table.h"
 #include "base/view_records.h"
+#include "osd/key_table.h"
 #include "render/wireframe.h"
 
-constexpr int PANEL_LINES    = 24;
+constexpr int PANEL_LINES    = KEY_LINE_COUNT;
 constexpr int PANEL_LINE_MAX = 80;
 constexpr int HUD_LINES      = 7;
 constexpr int HUD_LINE_MAX   = 64;
 
-// Writes line `line` (0..23) of the settings panel; returns its length.
+// Writes line `line` (0..23) of the settings panel, the setting's name and
+// keys from the key table's line and then its value; returns its length.
 int format_panel_line(int line, const settings_record &s, const view_flags_record &flags,
                       const camera_record &cam, bool has_bloom, char *out, int out_size);
 // Panel strength: 1 up to 10 s after the last key activity, then falling to

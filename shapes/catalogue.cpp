@@ -1,5 +1,5 @@
-// Row lookup and registration for the symbol catalogue, and the outline and
-// ring helpers the rows share.
+// The list of the catalogue's themes, row lookup and registration, and the
+// outline and ring helpers the rows share.
 #include "shapes/catalogue.h"
 
 #include <cmath>
@@ -59,10 +59,20 @@ void join_ring_points(outline_canvas *c, int first_a, int step_a, int first_b, i
     for (int k = 0; k < count; k++) canvas_add_edge(c, first_a + step_a * k, first_b + step_b * k);
 }
 
+const catalogue_theme *const catalogue_themes[] = {
+    &catalogue_patterns, &catalogue_signs, &catalogue_people, &catalogue_games,
+    &catalogue_science,  &catalogue_food,  &catalogue_home,   &catalogue_tools,
+    &catalogue_places,   &catalogue_nature,
+};
+const int catalogue_theme_count = sizeof catalogue_themes / sizeof catalogue_themes[0];
+
+// Registration asks for each row once, so a walk through the themes does.
 const catalogue_row *catalogue_row_at(int r) {
-    if (r >= 1 && r <= 70) return &catalogue_rows_1_70[r - 1];
-    if (r >= 71 && r <= 140) return &catalogue_rows_71_140[r - 71];
-    if (r >= 141 && r <= CATALOGUE_ROWS) return &catalogue_rows_141_212[r - 141];
+    for (int t = 0; t < catalogue_theme_count; t++) {
+        const catalogue_theme &theme = *catalogue_themes[t];
+        for (int k = 0; k < theme.count; k++)
+            if (theme.rows[k].row == r) return &theme.rows[k];
+    }
     return nullptr;
 }
 

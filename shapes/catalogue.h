@@ -1,10 +1,12 @@
 // The symbol catalogue: 212 outline symbols, numbered 1..212 in registration
-// order. Each row is a name and the generator that draws it.
+// order and kept by theme, one file each. Each row is its number, a name and
+// the generator that draws it.
 #pragma once
 
 #include "shapes/outline_canvas.h"
 
 struct catalogue_row {
+    int               row;    // 1..212: the row's place in the registration order
     const char       *name;   // symbol name, e.g. "smiley"
     outline_generator draw;   // draws the symbol
     // The extruded form's drawing where `draw` holds more than 64 points (a
@@ -13,11 +15,22 @@ struct catalogue_row {
     outline_generator draw_extruded = nullptr;
 };
 
+// The rows of one theme, each file of the catalogue one theme, in row order;
+// its extent comes from the size of its table.
+struct catalogue_theme {
+    const char          *name;
+    const catalogue_row *rows;
+    int                  count;
+};
+
 constexpr int CATALOGUE_ROWS = 212;
 
-extern const catalogue_row catalogue_rows_1_70[70];
-extern const catalogue_row catalogue_rows_71_140[70];
-extern const catalogue_row catalogue_rows_141_212[72];
+extern const catalogue_theme catalogue_patterns, catalogue_signs, catalogue_people,
+    catalogue_games, catalogue_science, catalogue_food, catalogue_home, catalogue_tools,
+    catalogue_places, catalogue_nature;
+// Every theme, each once; together they hold rows 1..CATALOGUE_ROWS.
+extern const catalogue_theme *const catalogue_themes[];
+extern const int catalogue_theme_count;
 
 // Row r (1..212); null outside that range.
 const catalogue_row *catalogue_row_at(int r);

@@ -2,6 +2,7 @@
 #include "shapes/shape_names.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 char       shape_names[MAX_SHAPES][SHAPE_NAME_LENGTH];
 shape_form shape_forms[MAX_SHAPES];
@@ -18,7 +19,15 @@ int32_t     shape_group_count;
 
 void begin_shape_group(const char *name) {
     if (shape_count == 0) shape_group_count = 0;
-    if (shape_group_count < MAX_SHAPE_GROUPS) shape_groups[shape_group_count++] = {shape_count, name};
+    if (shape_group_count >= MAX_SHAPE_GROUPS) {
+        // As with the shape table: a registry that names more groups stops
+        // rather than heading the sheet's last shapes wrongly.
+        std::fprintf(stderr, "tessaviron: begin_shape_group: the group table is full (%d groups)\n",
+                     MAX_SHAPE_GROUPS);
+        std::fflush(stderr);
+        std::abort();
+    }
+    shape_groups[shape_group_count++] = {shape_count, name};
 }
 
 const char *shape_form_name(shape_form form) {

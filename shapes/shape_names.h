@@ -24,6 +24,7 @@ constexpr int MAX_SHAPE_GROUPS = 32;
 extern shape_group shape_groups[MAX_SHAPE_GROUPS];
 extern int32_t     shape_group_count;
 // Starts a group at the current shape_count; the first group of a registry
-// run (at shape_count 0) starts the list afresh.
+// run (at shape_count 0) starts the list afresh. A group past the table's
+// capacity stops the program with a message.
 void begin_shape_group(const char *name);
 const char *shape_form_name(shape_form form);

@@ -2,6 +2,8 @@
 #include "shapes/shape_table.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 shape_record  shape_table[MAX_SHAPES];
@@ -15,7 +17,19 @@ int32_t mirror_ball_shape = -2;
 int32_t prism_shape       = -2;
 int32_t clock_slots[4]    = {-1, -1, -1, -1};
 
+// A registration past the table's end is a fault of the registry itself (a
+// second run without a reset, or more shapes than the table holds): the
+// program stops with a message in every build instead of writing past the
+// table, or on with a table that lacks shapes.
+static void stop_on_a_full_table(const char *what) {
+    std::fprintf(stderr, "tessaviron: %s: the shape table is full (%d of %d shapes)\n", what,
+                 (int)shape_count, MAX_SHAPES);
+    std::fflush(stderr);
+    std::abort();
+}
+
 int shape_append() {
+    if (shape_count < 0 || shape_count >= MAX_SHAPES) stop_on_a_full_table("shape_append");
     int i = shape_count++;
     shape_record *s = &shape_table[i];
     s->dim = 3;
@@ -107,10 +121,10 @@ void shape_normalise(shape_record *s) {
 
 void reserve_animated_shape(animated_update update) {
     if (animated_slot_count >= MAX_ANIMATED_SHAPES) return;
-    animated_slots[animated_slot_count].shape = shape_count;
+    int shape = shape_append();
+    animated_slots[animated_slot_count].shape = shape;
     animated_slots[animated_slot_count].update = update;
     animated_slot_count++;
-    shape_append();
 }
 
 void shape_table_reset() {

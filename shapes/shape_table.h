@@ -46,7 +46,8 @@ inline bool shape_is_kind(int s, int kind_first) {
     return kind_first >= 0 && (s == kind_first || s == kind_first + 1);
 }
 
-// Takes the next index, resets that record to an empty 3-D shape.
+// Takes the next index, resets that record to an empty 3-D shape. With the
+// table full it stops the program with a message (every build).
 int  shape_append();
 // Returns the index the vertex gets; stores it only while there is room.
 int  shape_add_vertex(shape_record *s, double c0, double c1, double c2,

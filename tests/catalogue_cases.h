@@ -1,11 +1,14 @@
 // The catalogue tests' shared part: the one table shape their rows are
-// listed in, a row's drawing, canvas and shape comparisons, the place of a
-// row's shapes in the full table, and the checks that the registry adds a
-// table's rows in order, in their modes and at their places.
+// listed in (one table per theme, as the catalogue keeps them), a row's
+// drawing, canvas and shape comparisons, the check of a table's drawings and
+// their registration alone, and the check that the registry adds a table's
+// rows in order and in their modes (the places of all shapes are stated once,
+// in the committed listing docs/shapes.txt).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "shapes/catalogue.h"
@@ -40,6 +43,17 @@ inline bool same_canvas(const outline_canvas &a, const outline_canvas &b) {
     return true;
 }
 
+inline bool near_point(const outline_canvas &c, int i, double x, double y) {
+    return std::fabs(c.x[i] - x) < 1e-5 && std::fabs(c.y[i] - y) < 1e-5;
+}
+
+// Edges of the canvas that touch point p.
+inline int edges_at(const outline_canvas &c, int p) {
+    int n = 0;
+    for (int e = 0; e < c.edge_count; e++) n += (c.edge_a[e] == p) + (c.edge_b[e] == p);
+    return n;
+}
+
 inline bool edges_name_stored_vertices(const shape_record &s) {
     for (int e = 0; e < s.edge_count; e++)
         for (int k = 0; k < 2; k++)
@@ -50,23 +64,6 @@ inline bool edges_name_stored_vertices(const shape_record &s) {
 inline bool is_shape(int i, const char *name, shape_form form) {
     return i >= 0 && i < shape_count && shape_forms[i] == form &&
            std::strcmp(shape_names[i], name) == 0;
-}
-
-constexpr int FULL_SHAPE_COUNT = 532;
-
-// Index of the flat shape of row 71..212 in the complete table: the rows
-// come in runs, some interleaved one-for-one with solids or animated slots.
-inline int full_table_place(int row) {
-    if (row <= 81) return 220 + 2 * (row - 71);
-    if (row <= 86) return 242 + (row - 82);         // flat only
-    if (row <= 116) return 247 + 2 * (row - 87);
-    if (row <= 123) return 308 + 2 * (row - 117);   // flat only, each after a solid
-    if (row <= 153) return 321 + 2 * (row - 124);
-    if (row <= 158) return 382 + 2 * (row - 154);   // each after a solid
-    if (row <= 168) return 392 + 2 * (row - 159);   // each after an animated slot
-    if (row <= 203) return 411 + 2 * (row - 169);
-    if (row <= 206) return 482 + 2 * (row - 204);   // each after a solid
-    return 494 + 2 * (row - 207);                   // each after an animated slot
 }
 
 // The extruded shape of a row: the slab of its drawing, or of its lighter
@@ -89,6 +86,49 @@ inline void expect_slab_of_the_row(const catalogue_case &c, const shape_record &
     EXPECT_EQ(ext.edge_count, 2 * slab.edge_count + slab.point_count);
 }
 
+// Each case's row: its drawing has the case's counts, names only stored
+// points, stays within 1.5 of the origin (symbols sit about it at roughly
+// unit size) and is the same on every run (registration runs it twice); its
+// registration alone adds the flat shape with those counts and, for an FE
+// row, the slab of its drawing.
+inline void expect_rows_draw_and_register(const catalogue_case *cases, int count) {
+    for (int k = 0; k < count; k++) {
+        const catalogue_case &rc = cases[k];
+        SCOPED_TRACE(rc.name);
+        const catalogue_row *row = catalogue_row_at(rc.row);
+        ASSERT_TRUE(row && row->draw);
+        EXPECT_STREQ(row->name, rc.name);
+
+        const outline_canvas first = draw_row(rc.row);
+        EXPECT_EQ(first.point_count, rc.points);
+        EXPECT_EQ(first.edge_count, rc.edges);
+        for (int j = 0; j < first.edge_count; j++) {
+            EXPECT_LT(first.edge_a[j], first.point_count);
+            EXPECT_LT(first.edge_b[j], first.point_count);
+        }
+        EXPECT_TRUE(same_canvas(first, draw_row(rc.row))) << "drawing differs between runs";
+        for (int i = 0; i < first.point_count; i++) {
+            EXPECT_LE(std::fabs(first.x[i]), 1.5) << "point " << i;
+            EXPECT_LE(std::fabs(first.y[i]), 1.5) << "point " << i;
+        }
+
+        shape_table_reset();
+        register_catalogue_rows(rc.row, rc.row, rc.mode == F);
+        ASSERT_EQ(shape_count, rc.mode == F ? 1 : 2);
+        const shape_record &flat = shape_table[0];
+        EXPECT_EQ(flat.vertex_count, rc.points);
+        EXPECT_EQ(flat.edge_count, rc.edges);
+        EXPECT_STREQ(shape_names[0], rc.name);
+        EXPECT_EQ(shape_forms[0], FORM_FLAT);
+        if (rc.mode == FE) {
+            EXPECT_STREQ(shape_names[1], rc.name);
+            EXPECT_EQ(shape_forms[1], FORM_EXTRUDED);
+            expect_slab_of_the_row(rc, shape_table[1]);
+        }
+    }
+    shape_table_reset();
+}
+
 // With the whole registry in the shape table: each case's flat shape comes
 // after the one before, with the row's counts, followed by its extruded
 // shape exactly when the row is FE.
@@ -108,20 +148,14 @@ inline void expect_rows_registered_in_order(const catalogue_case *cases, int cou
     }
 }
 
-// With the whole registry in the shape table: each case's shapes at
-// full_table_place.
-inline void expect_rows_at_their_places(const catalogue_case *cases, int count) {
-    ASSERT_EQ(shape_count, FULL_SHAPE_COUNT);
-    for (int k = 0; k < count; k++) {
-        const catalogue_case &c = cases[k];
-        SCOPED_TRACE(c.name);
-        int place = full_table_place(c.row);
-        EXPECT_TRUE(is_shape(place, c.name, FORM_FLAT)) << "index " << place;
-        if (c.mode == FE) {
-            EXPECT_TRUE(is_shape(place + 1, c.name, FORM_EXTRUDED));
-        }
-    }
-}
+// The cases of one theme's test file, in row order; they mirror the
+// catalogue's theme of the same place in catalogue_themes.
+struct catalogue_case_list {
+    const catalogue_case *cases;
+    int                   count;
+};
+extern const catalogue_case_list patterns_cases, signs_cases, people_cases, games_cases,
+    science_cases, food_cases, home_cases, tools_cases, places_cases, nature_cases;
 
 // A test fixture with the whole registry in the shape table.
 struct catalogue_registry_test : ::testing::Test {

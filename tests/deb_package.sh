@@ -3,7 +3,8 @@
 # tessaviron_VERSION_ARCH.deb with the right control fields, exactly the
 # expected files with Debian's modes and owners, dependencies that name the
 # package of every library the programs link (and no screensaver daemon,
-# which it only suggests), and no lintian errors (when lintian is there).
+# which it only suggests), the icon at every hicolor size, and no lintian
+# errors nor any line about the icon (when lintian is there).
 # The programs unpacked from it start on a virtual X server of the test's
 # own: the saver draws into a window given by --window-id, and the app shows
 # its first frame and saves its settings when ended by SIGTERM.
@@ -97,7 +98,11 @@ sort >"$tmp/expected" <<'EOF'
 -rw-r--r-- root/root ./usr/share/man/man6/tessaviron_saver.6.gz
 -rw-r--r-- root/root ./usr/share/doc/tessaviron/copyright
 -rw-r--r-- root/root ./usr/share/doc/tessaviron/changelog.gz
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/org.tessaviron.Tessaviron.svg
 EOF
+for size in 16 22 24 32 48 64 128 256; do
+    echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/${size}x${size}/apps/org.tessaviron.Tessaviron.png"
+done | sort -o "$tmp/expected" - "$tmp/expected"
 diff -u "$tmp/expected" "$tmp/files" >"$tmp/files.diff" || { cat "$tmp/files.diff"; fail "the file list differs"; }
 [ -s "$tmp/odd_dirs" ] && { cat "$tmp/odd_dirs"; fail "folders with other modes or owners"; }
 
@@ -139,9 +144,11 @@ done
 echo "Depends: $(field Depends)"
 
 if command -v lintian >/dev/null 2>&1; then
-    lintian "$deb" >"$tmp/lintian.log" 2>&1
+    lintian -I "$deb" >"$tmp/lintian.log" 2>&1
     cat "$tmp/lintian.log"
     grep -q '^E:' "$tmp/lintian.log" && fail "lintian reports errors"
+    # The menu entries name an icon that the package installs.
+    grep -q 'icon' "$tmp/lintian.log" && fail "lintian reports on the icon"
 else
     echo "lintian not found: the package's lint is not checked"
 fi

@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix and compares the installed files
 # with the expected list: both programs, the saver as an XScreenSaver hack,
-# its option file, the two desktop entries, the metainfo and the man pages.
+# its option file, the two desktop entries, the metainfo, the man pages and
+# the icon at every hicolor size; each PNG is the size its folder names, and
+# both desktop entries and the metainfo name the installed icon.
 # XScreenSaver's settings tool finds a hack's option file by the hack's
 # program name, so every installed hack has one under its own name, naming
 # it, and valid against the option-file schema (SCHEMA, when XMLLINT is set).
@@ -24,7 +26,11 @@ set(expected
   ${DATADIR}/applications/screensavers/tessaviron.desktop
   ${DATADIR}/metainfo/org.tessaviron.Tessaviron.metainfo.xml
   ${MANDIR}/man6/tessaviron.6
-  ${MANDIR}/man6/tessaviron_saver.6)
+  ${MANDIR}/man6/tessaviron_saver.6
+  ${DATADIR}/icons/hicolor/scalable/apps/org.tessaviron.Tessaviron.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected ${DATADIR}/icons/hicolor/${size}x${size}/apps/org.tessaviron.Tessaviron.png)
+endforeach()
 list(SORT expected)
 file(GLOB_RECURSE found RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT found)
@@ -32,6 +38,31 @@ if(NOT found STREQUAL expected)
   string(REPLACE ";" "\n  " found_text "${found}")
   string(REPLACE ";" "\n  " expected_text "${expected}")
   message(FATAL_ERROR "installed:\n  ${found_text}\nexpected:\n  ${expected_text}")
+endif()
+
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/org.tessaviron.Tessaviron.png")
+  file(READ "${png}" header LIMIT 24 HEX)
+  # The PNG signature, then the IHDR chunk with width and height as 32-bit numbers.
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  string(SUBSTRING "${header}" 40 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "${png} is not a ${size}x${size} PNG (${width}x${height})")
+  endif()
+endforeach()
+foreach(entry ${DATADIR}/applications/org.tessaviron.Tessaviron.desktop
+              ${DATADIR}/applications/screensavers/tessaviron.desktop)
+  file(READ "${PREFIX}/${entry}" text)
+  if(NOT text MATCHES "\nIcon=org\\.tessaviron\\.Tessaviron\n")
+    message(FATAL_ERROR "${entry} does not name the icon org.tessaviron.Tessaviron")
+  endif()
+endforeach()
+file(READ "${PREFIX}/${DATADIR}/metainfo/org.tessaviron.Tessaviron.metainfo.xml" text)
+if(NOT text MATCHES "<icon type=\"stock\">org\\.tessaviron\\.Tessaviron</icon>")
+  message(FATAL_ERROR "the metainfo does not name the icon org.tessaviron.Tessaviron")
 endif()
 
 file(GLOB hacks RELATIVE "${PREFIX}/${LIBEXECDIR}/xscreensaver" "${PREFIX}/${LIBEXECDIR}/xscreensaver/*")

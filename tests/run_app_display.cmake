@@ -34,3 +34,31 @@ foreach(c ${cases})
   endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK}")
+
+# Run by root in a checkout of another user's (here nobody's), it installs
+# the packages, says to start it again as that user and leaves no file of its
+# own in the tree, display or not.
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(uid STREQUAL "0")
+  file(MAKE_DIRECTORY "${WORK}/tools")
+  file(COPY "${SCRIPT}" DESTINATION "${WORK}/tools")
+  file(WRITE "${WORK}/tools/install_deps.sh" "#!/bin/sh\ntouch \"${WORK}/../run-app-installed\"\n")
+  file(REMOVE "${WORK}/../run-app-installed")
+  execute_process(COMMAND chown -R nobody "${WORK}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "chown nobody failed")
+  endif()
+  foreach(display "DISPLAY=:0" "-u DISPLAY")
+    separate_arguments(arguments UNIX_COMMAND "${display}")
+    execute_process(COMMAND env ${arguments} sh "${WORK}/tools/run_app.sh"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    execute_process(COMMAND find "${WORK}" -user root OUTPUT_VARIABLE root_files)
+    if(NOT status EQUAL 0 OR NOT EXISTS "${WORK}/../run-app-installed" OR
+       NOT output MATCHES "again as nobody" OR root_files)
+      message(FATAL_ERROR "env ${display}: run_app.sh as root in nobody's checkout ended with "
+                          "${status}, files of root's: '${root_files}':\n${output}")
+    endif()
+  endforeach()
+  file(REMOVE "${WORK}/../run-app-installed")
+endif()
+file(REMOVE_RECURSE "${WORK}")

@@ -1,16 +1,22 @@
 // Key actions driven through the key callback with real GLFW key codes, with
 // no window: the settings steps and clamps, the size rules, the density
-// steps on the shown body count, the switches and the key help text.
+// steps on the shown body count, the switches, the key table's aliases and
+// the key help made from it.
 #include <gtest/gtest.h>
 
 #include "render/glfw_headers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/keyboard.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "osd/panel.h"
 
 namespace {
 
@@ -232,30 +238,217 @@ TEST_F(keyboard_test, release_does_nothing_and_an_unmapped_key_only_refreshes_ac
     EXPECT_EQ(body_field.cycle_counter, 17);
 }
 
-TEST(key_help, is_framed_by_blank_lines_with_a_utf8_em_dash_in_the_title) {
-    const char *text = key_help_text;
-    EXPECT_EQ(std::strncmp(text, "\nTESSAVIRON \xE2\x80\x94 vector solids", 28), 0);
-    const char tail[] = "\n\n  (all settings are also shown in the on-screen display)\n\n";
-    size_t n = std::strlen(text);
-    ASSERT_GT(n, sizeof tail);
-    EXPECT_STREQ(text + n - (sizeof tail - 1), tail);
-    int lines = 0;
-    for (const char *p = text; *p; ++p) lines += *p == '\n';
-    EXPECT_EQ(lines, 19);
+// The help's lines, without their newlines.
+std::vector<std::string> help_lines() {
+    char text[KEY_HELP_MAX];
+    int n = format_key_help(text, sizeof text);
+    EXPECT_LT(n, KEY_HELP_MAX - 1) << "the help fills its buffer";
+    std::vector<std::string> lines;
+    std::string all(text, n), line;
+    for (char c : all) {
+        if (c != '\n') { line += c; continue; }
+        lines.push_back(line);
+        line.clear();
+    }
+    EXPECT_EQ(line, "") << "the help ends with a newline";
+    return lines;
 }
 
-// The exported list of mapped keys is what the keys do: from settings where
-// every step can move both ways, each tapped key and Esc changes something
-// or asks for a follow-up, and the held camera keys and every key not listed
-// change nothing.
-TEST_F(keyboard_test, the_mapped_key_list_is_what_the_keys_do) {
+// Every key line of the help, one per panel line, and every line in one
+// layout: the keys from the third column, the words from one column for all,
+// nothing running over 79 columns, no line without keys or without words.
+TEST(key_help, lists_every_key_line_in_two_columns_that_fit_a_terminal) {
+    std::vector<std::string> lines = help_lines();
+    ASSERT_EQ((int)lines.size(), 3 + KEY_LINE_COUNT + 3);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1].rfind("TESSAVIRON \xE2\x80\x94 ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[KEY_LINE_COUNT + 3], "");
+    EXPECT_EQ(lines[KEY_LINE_COUNT + 5], "");
+    size_t words_at = std::string::npos;
+    for (int line = 0; line < KEY_LINE_COUNT; line++) {
+        const std::string &text = lines[3 + line];
+        char keys[64];
+        format_key_line_keys(line, keys, sizeof keys);
+        EXPECT_LE(text.size(), 79u) << text;
+        ASSERT_EQ(text.rfind(std::string("  ") + keys + " ", 0), 0u) << "line " << line << ": " << text;
+        size_t at = text.find_first_not_of(' ', 2 + std::strlen(keys));
+        ASSERT_NE(at, std::string::npos) << "no words on: " << text;
+        if (words_at == std::string::npos) words_at = at;
+        EXPECT_EQ(at, words_at) << "the words leave their column on: " << text;
+        EXPECT_EQ(text.substr(at), KEY_TABLE[key_line_first_row(line)].help);
+    }
+}
+
+// A setting's value as a number, the density as the panel shows it.
+double setting_value(const key_row &row) {
+    if (row.whole == &settings_record::density) return shown_body_count(settings);
+    return row.real ? (double)(settings.*row.real) : (double)(settings.*row.whole);
+}
+
+// Each line of a setting the keys step names its two keys as "A / B" in the
+// help, and pressing A raises the setting and B lowers it, from the middle of
+// its range.
+TEST_F(keyboard_test, the_first_key_of_each_pair_in_the_help_raises_the_value) {
+    int pairs = 0;
+    for (int line = 0; line < KEY_LINE_COUNT; line++) {
+        const key_row &first = KEY_TABLE[key_line_first_row(line)];
+        bool stepped = first.action == STEP_SETTING || first.action == STEP_SIZE_MIN ||
+                       first.action == STEP_SIZE_MAX || first.action == STEP_HUE ||
+                       first.action == STEP_DENSITY;
+        if (!stepped) continue;
+        char keys[64];
+        format_key_line_keys(line, keys, sizeof keys);
+        const char *slash = std::strstr(keys, " / ");
+        ASSERT_TRUE(slash && !std::strchr(keys, ',') && !std::strstr(slash + 1, " / "))
+            << "\"" << keys << "\" is no pair of a raising and a lowering key";
+        std::string up_name(keys, slash - keys), down_name(slash + 3);
+        const key_row *up = nullptr, *down = nullptr;
+        for (int k = 0; k < KEY_ROW_COUNT; k++) {
+            if (up_name == KEY_TABLE[k].name) up = &KEY_TABLE[k];
+            if (down_name == KEY_TABLE[k].name) down = &KEY_TABLE[k];
+        }
+        ASSERT_TRUE(up && down) << keys;
+        settings = default_settings;
+        settings.hue_cycle = 50.0f;
+        settings.mag_count = settings.glass_count = settings.mirror_count = 5;
+        double before = setting_value(first);
+        press(up->codes[0].glfw_key);
+        EXPECT_GT(setting_value(first), before) << up_name << " in \"" << keys << "\" does not raise";
+        before = setting_value(first);
+        press(down->codes[0].glfw_key);
+        EXPECT_LT(setting_value(first), before) << down_name << " in \"" << keys << "\" does not lower";
+        pairs++;
+    }
+    EXPECT_EQ(pairs, 14);
+}
+
+// Each key's aliases do what the key does (keypad + and - as + and -), and
+// the keypad's + and - are among them.
+TEST_F(keyboard_test, aliases_act_as_their_key) {
+    settings_record middle = default_settings;
+    middle.hue_cycle = 50.0f;
+    int aliases = 0;
+    for (int k = 0; k < KEY_ROW_COUNT; k++) {
+        const key_row &row = KEY_TABLE[k];
+        for (int a = 1; a < KEY_ROW_CODES && row.codes[a].glfw_key; a++) {
+            body_field_reset();
+            settings = middle;
+            view_flags = {0, 1, 1, 1};
+            key_follow_up by_key = apply_key_action(row.codes[0].glfw_key);
+            settings_record after_key = settings;
+            view_flags_record flags_after_key = view_flags;
+            settings = middle;
+            view_flags = {0, 1, 1, 1};
+            EXPECT_EQ(apply_key_action(row.codes[a].glfw_key), by_key) << row.codes[a].x_name;
+            EXPECT_EQ(std::memcmp(&settings, &after_key, sizeof settings), 0) << row.codes[a].x_name;
+            EXPECT_EQ(std::memcmp(&view_flags, &flags_after_key, sizeof view_flags), 0)
+                << row.codes[a].x_name;
+            aliases++;
+        }
+    }
+    EXPECT_GE(aliases, 2);
+
+    settings = default_settings;
+    body_field_reset();
+    press(GLFW_KEY_KP_ADD);
+    EXPECT_EQ(settings.density, 60);
+    EXPECT_EQ(body_field.live_count, 60);   // applied at once, as "+" is
+    press(GLFW_KEY_KP_SUBTRACT);
+    press(GLFW_KEY_KP_SUBTRACT);
+    EXPECT_EQ(settings.density, 40);
+}
+
+std::string panel_text(int line) {
+    char out[PANEL_LINE_MAX];
+    format_panel_line(line, settings, view_flags, camera, true, out, sizeof out);
+    return out;
+}
+
+// The panel's line of a key group shows what its keys change: each tapped
+// key of the line changes the line's text. (Without a window the fullscreen
+// keys change nothing; the camera keys are held, Esc ends the run.)
+TEST_F(keyboard_test, each_panel_line_shows_what_its_keys_change) {
+    settings_record middle = default_settings;
+    middle.hue_cycle = 50.0f;
+    middle.mag_count = middle.glass_count = middle.mirror_count = 5;
+    for (int line = 0; line < PANEL_LINES; line++) {
+        int first = key_line_first_row(line);
+        for (int k = first; k < first + key_line_row_count(line); k++) {
+            const key_row &row = KEY_TABLE[k];
+            if (row.action == TOGGLE_FULLSCREEN || key_use_of(row) != KEY_TAPPED) continue;
+            settings = middle;
+            view_flags = {0, 1, 1, 1};
+            std::string before = panel_text(line);
+            press(row.codes[0].glfw_key);
+            EXPECT_NE(panel_text(line), before) << row.name << " leaves \"" << before << "\" as it is";
+        }
+    }
+}
+
+std::string upper(std::string s) {
+    for (char &c : s) c = (char)std::toupper((unsigned char)c);
+    return s;
+}
+
+// The panel's short spelling of a line's keys names that line's keys: one
+// word holding every key's name ("WASD", "ARROWS"), or one part per key
+// between slashes, each the key's name or its end ("PGUP/DN", "Q/E").
+TEST(key_table, the_panel_keys_name_the_lines_keys) {
+    for (int line = 0; line < KEY_LINE_COUNT; line++) {
+        int first = key_line_first_row(line), count = key_line_row_count(line);
+        std::string label = KEY_TABLE[first].panel_keys, all;
+        std::vector<std::string> names, parts;
+        for (int k = first; k < first + count; k++) names.push_back(upper(KEY_TABLE[k].name));
+        for (const std::string &n : names) all += n;
+        std::string part;
+        for (char c : label + "/") {
+            if (c == '/') {
+                parts.push_back(part);
+                part.clear();
+            } else if (c != ' ') {
+                part += c;
+            }
+        }
+        if (parts.size() == 1) {
+            std::sort(all.begin(), all.end());
+            std::sort(parts[0].begin(), parts[0].end());
+            EXPECT_EQ(parts[0], all) << label;
+            continue;
+        }
+        ASSERT_EQ(parts.size(), names.size()) << label;
+        for (const std::string &p : parts) {
+            auto named = std::find_if(names.begin(), names.end(), [&](const std::string &n) {
+                return n.size() >= p.size() && n.compare(n.size() - p.size(), p.size(), p) == 0;
+            });
+            ASSERT_NE(named, names.end()) << p << " in " << label << " names none of the line's keys";
+            names.erase(named);
+        }
+    }
+}
+
+// No GLFW key is in two rows, nor twice in one: a key does one thing.
+TEST(key_table, every_key_has_one_row) {
+    for (int k = 0; k < KEY_ROW_COUNT; k++)
+        for (const key_code &c : KEY_TABLE[k].codes) {
+            if (!c.glfw_key) break;
+            int seen = 0;
+            for (int j = 0; j < KEY_ROW_COUNT; j++)
+                for (const key_code &d : KEY_TABLE[j].codes) seen += d.glfw_key == c.glfw_key;
+            EXPECT_EQ(seen, 1) << c.x_name;
+            EXPECT_EQ(key_row_of(c.glfw_key), &KEY_TABLE[k]) << c.x_name;
+        }
+}
+
+// The keys table is what the keys do: from settings where every step can
+// move both ways, each tapped key and Esc changes something or asks for a
+// follow-up, and the held camera keys and every key not in the table change
+// nothing.
+TEST_F(keyboard_test, the_key_table_is_what_the_keys_do) {
     settings_record middle = default_settings;
     middle.hue_cycle = 50.0f;
     middle.mag_count = middle.glass_count = middle.mirror_count = 5;
     for (int key = GLFW_KEY_SPACE; key <= GLFW_KEY_LAST; key++) {
-        const mapped_key *listed = nullptr;
-        for (int k = 0; k < MAPPED_KEY_COUNT; k++)
-            if (MAPPED_KEYS[k].glfw_key == key) listed = &MAPPED_KEYS[k];
+        const key_row *listed = key_row_of(key);
         settings = middle;
         view_flags = {0, 1, 1, 1};
         body_field.cycle_counter = 17;
@@ -263,9 +456,9 @@ TEST_F(keyboard_test, the_mapped_key_list_is_what_the_keys_do) {
         bool acted = follow != follow_none || std::memcmp(&settings, &middle, sizeof middle) != 0 ||
                      view_flags.paused != 0 || view_flags.perf_hud != 1 || view_flags.vsync != 1 ||
                      view_flags.bloom_mode != 1 || body_field.cycle_counter != 17;
-        bool should_act = listed && listed->use != KEY_HELD;
+        bool should_act = listed && key_use_of(*listed) != KEY_HELD;
         EXPECT_EQ(acted, should_act) << "GLFW key " << key << (listed ? " " : "")
-                                     << (listed ? listed->x_name : "");
+                                     << (listed ? listed->name : "");
     }
 }
 

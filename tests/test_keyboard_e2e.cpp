@@ -1,5 +1,5 @@
-// The real app under X, driven with key presses: keys change the settings
-// file written on Esc, the key help reaches standard output, and the
+// The real app under X, driven with key presses: keys (the keypad's + and -
+// among them) change the settings file written on Esc, the key help reaches standard output, and the
 // fullscreen toggle returns the window to its place and size. Each test runs
 // its own X server: tests that run side by side on one display take the
 // focus from each other and a full-screen window covers theirs, so key
@@ -74,12 +74,13 @@ protected:
 
 TEST_F(keyboard_e2e_test, key_presses_reach_the_saved_settings_and_the_help_is_printed) {
     ASSERT_NO_FATAL_FAILURE(start_app());
-    // Density first, so that it steps at render distance 140.
-    keys("Prior Prior bracketright m equal x F1 space");
+    // Density first, so that it steps at render distance 140: 50 + 10 from
+    // "=", + 20 from the keypad's +, - 10 from the keypad's -.
+    keys("Prior Prior bracketright m equal KP_Add KP_Add KP_Subtract x F1 space");
     ASSERT_NO_FATAL_FAILURE(quit_app());
 
     std::string file = saved();
-    for (const char *line : {"\nspeed=40\n", "\nrender_dist=150\n", "\ndensity=60\n", "\nhue=206\n",
+    for (const char *line : {"\nspeed=40\n", "\nrender_dist=150\n", "\ndensity=70\n", "\nhue=206\n",
                              "\nmulticolor=1\n", "\ntumble=40\n", "\nfullscreen=0\n"})
         EXPECT_NE(file.find(line), std::string::npos) << line << " missing in\n" << file;
 

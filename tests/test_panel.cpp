@@ -5,12 +5,14 @@
 #include "render/glfw_headers.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "field/body_field.h"
 #include "osd/panel.h"
+#include "osd/stroke_font.h"
 #include "render/wireframe.h"
 
 namespace {
@@ -26,34 +28,83 @@ std::string panel_line(int line, const settings_record &s, const view_flags_reco
     return out;
 }
 
-TEST(panel_text, lines_at_the_defaults) {
-    const char *expected[PANEL_LINES] = {
-        "SPEED      PGUP/DN 35%",
-        "TUMBLE     Q/E     40%",
-        "TUMBLE VAR T/Y     50%",
-        "RENDER DST Z/X     140",
-        "DENSITY    +/-     50",
-        "SIZE MIN   U/J     1.4",
-        "SIZE MAX   I/K     4.6",
-        "HUE        [ / ]   200",
-        "HUE CYCLE  C/V     OFF",
-        "COLOR      M       SINGLE",
-        "GLOW       O/L     45%",
-        "FLICKER    G/H     18%",
-        "MAGNIFY    B/P     0",
-        "GLASS BALL 1/2     0",
-        "MIRROR     3/4     0",
-        "SHAPES     N       RANDOM",
-        "MOVE CAM   WASD    +0 +0",
-        "ROTATE CAM ARROWS  +0 +0",
-        "FULLSCREEN F/F11   OFF",
-        "PERF HUD   F1      ON",
-        "VSYNC      F2      ON",
-        "GLOW MODE  F3      BLOOM",
-        "PAUSE      SPACE   RUNNING",
-        "QUIT       ESC",
+std::string trimmed(const std::string &s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// The widest values each line can show: the ends of the ranges, the camera
+// at its limits.
+settings_record widest_settings() {
+    settings_record s = default_settings;
+    s.speed = -100;
+    s.render_dist = 1520;
+    s.density = 7200;
+    s.size_min = 999.8f;
+    s.size_max = 54;
+    s.hue = 354;
+    s.hue_cycle = 100;
+    s.multicolor = 1;
+    s.glow = s.flicker = 100;
+    s.mag_count = s.glass_count = s.mirror_count = 1000;
+    return s;
+}
+
+// Every line has the key table's name of its line in the first column, the
+// line's keys from the 12th character and its value, if any, from the 20th;
+// every character it writes has a glyph, and the widest line ends inside the
+// panel's box (x 22 to 384 at a cell of 13 pixels, the glyph 4/6 of it).
+TEST(panel_text, every_line_sits_in_the_name_key_and_value_columns) {
+    const camera_record far_camera = {-180, -180, -359.4f, -359.4f};
+    struct { settings_record s; view_flags_record f; camera_record c; } cases[] = {
+        {default_settings, start_flags, still_camera},
+        {widest_settings(), {1, 0, 0, 0}, far_camera},
     };
-    for (int i = 0; i < PANEL_LINES; ++i) EXPECT_EQ(panel_line(i, default_settings), expected[i]);
+    for (const auto &c : cases)
+        for (int line = 0; line < PANEL_LINES; line++) {
+            std::string text = panel_line(line, c.s, c.f, c.c);
+            const key_row &keys = KEY_TABLE[key_line_first_row(line)];
+            ASSERT_GE(text.size(), 12u) << text;
+            EXPECT_EQ(text.substr(0, 11), (keys.panel_name + std::string(11, ' ')).substr(0, 11)) << text;
+            EXPECT_EQ(trimmed(text.substr(11, 8)), keys.panel_keys) << text;
+            if (text.size() > 19) {
+                EXPECT_EQ(text[18], ' ') << text;
+                EXPECT_NE(text[19], ' ') << text;
+            }
+            for (char ch : text)
+                EXPECT_TRUE(ch == ' ' || glyph_bytes(ch)) << "'" << ch << "' has no glyph in " << text;
+            EXPECT_LE(22.0 + 13.0 * (text.size() - 1) + 13.0 * 4 / 6, 384.0) << text;
+        }
+}
+
+// The value a line shows, read as a number.
+double shown_number(const std::string &text) { return std::strtod(text.c_str() + 19, nullptr); }
+
+// Each line of a setting shows that setting: set alone to a value of its own,
+// the setting appears in its line's value column (the density as the body
+// count at the render distance), at the defaults and elsewhere.
+TEST(panel_text, each_setting_line_shows_its_own_setting) {
+    int lines = 0;
+    for (int line = 0; line < PANEL_LINES; line++) {
+        const key_row &row = KEY_TABLE[key_line_first_row(line)];
+        if (!row.real && !(row.whole && row.action != FLIP_SETTING && row.action != FLIP_SHAPE_CYCLE))
+            continue;
+        const settings_field &f = row.real ? *settings_field_of(row.real) : *settings_field_of(row.whole);
+        settings_record s = default_settings;
+        for (double v : {f.default_value, f.low + 4 * f.key_step}) {
+            if (row.real) s.*row.real = (float)v;
+            else s.*row.whole = (int)v;
+            double expected = row.whole == &settings_record::density ? base_body_count(s.density, s.render_dist) : v;
+            std::string text = panel_line(line, s);
+            if (row.real == &settings_record::hue_cycle && v == 0) {
+                EXPECT_EQ(text.substr(19), "OFF");
+                continue;
+            }
+            EXPECT_NEAR(shown_number(text), expected, 0.051) << text;
+        }
+        lines++;
+    }
+    EXPECT_EQ(lines, 14);
 }
 
 TEST(panel_text, values_that_change_the_wording) {

@@ -16,163 +16,32 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct named_solid {
-    const char *name;
-    int         final_index;  // index once every step of the registry is filled
+// One line of the committed listing, docs/shapes.txt: the tool's listing at
+// the sheet's pose, the one statement of the shape order.
+struct listed_shape {
+    int         index;
+    std::string name, form;
+    int         dim, vertices, edges;
 };
 
-// Every builder-made shape, in registration order.
-const named_solid SOLIDS[] = {
-    { "tetrahedron",                 0 },
-    { "hypercube:3",                 1 },
-    { "cross_polytope:3",            2 },
-    { "icosahedron",                 3 },
-    { "dodecahedron",                4 },
-    { "cuboctahedron",               5 },
-    { "truncated_octahedron",        6 },
-    { "stella_octangula",            7 },
-    { "prism:3",                     8 },
-    { "prism:5",                     9 },
-    { "prism:6",                    10 },
-    { "prism:7",                    11 },
-    { "prism:8",                    12 },
-    { "antiprism:3",                13 },
-    { "antiprism:4",                14 },
-    { "antiprism:5",                15 },
-    { "antiprism:6",                16 },
-    { "antiprism:8",                17 },
-    { "bipyramid:3",                18 },
-    { "bipyramid:4",                19 },
-    { "bipyramid:5",                20 },
-    { "bipyramid:6",                21 },
-    { "bipyramid:8",                22 },
-    { "star_polygon:5,2",           23 },
-    { "star_polygon:6,2",           24 },
-    { "star_polygon:7,2",           25 },
-    { "star_polygon:7,3",           26 },
-    { "star_polygon:8,3",           27 },
-    { "star_polygon:9,2",           28 },
-    { "star_polygon:9,4",           29 },
-    { "star_polygon:12,5",          30 },
-    { "prism:11",                   31 },
-    { "bipyramid:7",                32 },
-    { "prism:13",                   33 },
-    { "prism:15",                   34 },
-    { "bipyramid:9",                35 },
-    { "prism:17",                   36 },
-    { "bipyramid:10",               37 },
-    { "trapezohedron:12",           38 },
-    { "trapezohedron:15",           39 },
-    { "trapezohedron:30",           40 },
-    { "bipyramid:50",               41 },
-    { "unicursal_hexagram",         42 },
-    { "capped_spikes",              60 },
-    { "triple_ring_atom",           61 },
-    { "armillary",                  62 },
-    { "urchin",                     63 },
-    { "spike_ball:0,0,0",           82 },
-    { "spike_ball:1,0,0",           83 },
-    { "spike_ball:2,0.55,0",        84 },
-    { "spike_ball:3,0,0",           85 },
-    { "spike_ball:4,0.6,0",         86 },
-    { "spike_ball:4,0,0",           87 },
-    { "spike_ball:2,0,1",           88 },
-    { "spike_ball:0,0,1",           89 },
-    { "spike_ball:1,0,1",           90 },
-    { "spike_ball:3,0,1",           91 },
-    { "spike_ball:2,0.4,1",         92 },
-    { "orbit_rings:2,24",           93 },
-    { "orbit_rings:3,22",           94 },
-    { "orbit_rings:4,20",           95 },
-    { "orbit_rings:5,20",           96 },
-    { "orbit_rings:6,20",           97 },
-    { "atom:2,24",                  98 },
-    { "atom:4,20",                  99 },
-    { "atom:5,18",                 100 },
-    { "atom:6,16",                 101 },
-    { "ringed_planet:1,0",         102 },
-    { "ringed_planet:2,0.35",      103 },
-    { "ringed_planet:1,0.6",       104 },
-    { "molecule:0",                105 },
-    { "molecule:1",                106 },
-    { "molecule:2",                107 },
-    { "elongated_bipyramid:6",     108 },
-    { "elongated_bipyramid:10",    109 },
-    { "elongated_bipyramid:16",    110 },
-    { "star_burst:12",             111 },
-    { "star_burst:16",             112 },
-    { "star_burst:24",             113 },
-    { "electron_atom",             165 },
-    { "bowling_ball",              167 },
-    { "lathe_shape:pawn",          168 },
-    { "rook",                      169 },
-    { "lathe_shape:bishop",        170 },
-    { "king",                      171 },
-    { "queen",                     172 },
-    { "candlestick",               173 },
-    { "tankard",                   174 },
-    { "capped_bottle",             175 },
-    { "lathe_shape:vase",          176 },
-    { "lathe_shape:crystal",       177 },
-    { "pineapple",                 178 },
-    { "torus",                     179 },
-    { "monolith",                  307 },
-    { "halo",                      309 },
-    { "double_ringed_planet",      311 },
-    { "gyroscope",                 313 },
-    { "grapes",                    315 },
-    { "hanging_spring",            317 },
-    { "lathe_shape:battery",       319 },
-    { "truncated_icosahedron",     381 },
-    { "die",                       383 },
-    { "table_icosahedron",         385 },
-    { "capped_axes",               387 },
-    { "double_helix",              389 },
-    { "coil",                      481 },
-    { "helix",                     483 },
-    { "square_pyramid",            485 },
-    { "prism_pair",                487 },
-    { "prism_pair",                488 },
-    { "lens_sphere",               489 },
-    { "lens_ring",                 490 },
-    { "lens_sphere",               491 },
-    { "lens_ring",                 492 },
-    { "simplex:5",                 505 },
-    { "hypercube:4",               506 },
-    { "hypercube:5",               507 },
-    { "hypercube:6",               508 },
-    { "cross_polytope:4",          509 },
-    { "cross_polytope:5",          510 },
-    { "cross_polytope:6",          511 },
-    { "24_cell",                   512 },
-    { "simplex:6",                 513 },
-    { "rock",                      514 },
-    { "rock",                      515 },
-    { "rock",                      516 },
-    { "rock",                      517 },
-    { "rock",                      518 },
-    { "rock",                      519 },
-    { "rock",                      520 },
-    { "rock",                      521 },
-    { "rock",                      522 },
-    { "rock",                      523 },
-    { "rock",                      524 },
-    { "rock",                      525 },
-    { "rock",                      526 },
-    { "rock",                      527 },
-    { "rock",                      528 },
-    { "rock",                      529 },
-    { "rock",                      530 },
-    { "rock",                      531 },
-};
+std::string read_file(const std::string &path);
 
-constexpr int FINAL_SHAPE_COUNT = 532;
+const std::vector<listed_shape> &committed_listing() {
+    static std::vector<listed_shape> lines;
+    if (lines.empty()) {
+        std::istringstream in(read_file(TESSAVIRON_SOURCE_DIR "/docs/shapes.txt"));
+        for (listed_shape l; in >> l.index >> l.name >> l.form >> l.dim >> l.vertices >> l.edges;)
+            lines.push_back(l);
+    }
+    return lines;
+}
 
 void run_registry(unsigned seed) {
     shape_table_reset();
@@ -183,7 +52,12 @@ void run_registry(unsigned seed) {
 
 // Some symbol rows share a solid's name; a solid is named and of solid form.
 bool is_named(int i, const char *name) { return std::strcmp(shape_names[i], name) == 0; }
-bool is_solid(int i, const char *name) { return shape_forms[i] == FORM_SOLID && is_named(i, name); }
+// The first shape of that name; -1 when there is none.
+int index_named(const char *name) {
+    for (int i = 0; i < shape_count; i++)
+        if (is_named(i, name)) return i;
+    return -1;
+}
 
 // Shapes that keep their builders' coordinates instead of being normalised.
 bool keeps_coordinates(int i) {
@@ -219,15 +93,22 @@ protected:
 
 } // namespace
 
-TEST_F(registry, solids_come_in_registry_order) {
-    std::set<std::string> solid_names;
-    for (const named_solid &s : SOLIDS) solid_names.insert(s.name);
-    std::vector<std::string> seen;
-    for (int i = 0; i < shape_count; i++)
-        if (shape_forms[i] == FORM_SOLID && solid_names.count(shape_names[i]))
-            seen.push_back(shape_names[i]);
-    ASSERT_EQ(seen.size(), sizeof SOLIDS / sizeof SOLIDS[0]);
-    for (size_t k = 0; k < seen.size(); k++) EXPECT_EQ(seen[k], SOLIDS[k].name) << "solid " << k;
+// The registry builds the committed listing: every index with its name and
+// form, and the size of every shape that is the same on every run.
+TEST_F(registry, builds_the_committed_listing) {
+    const std::vector<listed_shape> &listing = committed_listing();
+    ASSERT_EQ((int)listing.size(), shape_count);
+    for (int i = 0; i < shape_count; i++) {
+        const listed_shape &l = listing[i];
+        SCOPED_TRACE("docs/shapes.txt line " + std::to_string(i + 1));
+        ASSERT_EQ(l.index, i);
+        EXPECT_EQ(l.name, shape_names[i]);
+        EXPECT_EQ(l.form, shape_form_name(shape_forms[i]));
+        if (varies_between_runs(i)) continue;
+        EXPECT_EQ(l.dim, shape_table[i].dim);
+        EXPECT_EQ(l.vertices, shape_table[i].vertex_count);
+        EXPECT_EQ(l.edges, shape_table[i].edge_count);
+    }
 }
 
 TEST_F(registry, first_and_last_shapes_and_the_special_kinds) {
@@ -254,27 +135,39 @@ TEST_F(registry, first_and_last_shapes_and_the_special_kinds) {
     EXPECT_TRUE(same_shape(shape_table[glass_ball_shape + 1], shape_table[mirror_ball_shape + 1]));
 }
 
-TEST_F(registry, complete_table_has_every_shape_at_its_final_index) {
-    ASSERT_EQ(shape_count, FINAL_SHAPE_COUNT);
+// The special indexes and slots are where the committed listing has their
+// shapes: the magnifier on the magnifying glass, the prism and lens kinds on
+// the first prism_pair and the two lens_sphere runs, the clocks, and each
+// animated slot followed by the flat outline of its figure.
+TEST_F(registry, special_kinds_and_slots_are_where_the_listing_has_their_shapes) {
+    const std::vector<listed_shape> &listing = committed_listing();
+    ASSERT_EQ((int)listing.size(), shape_count);
     ASSERT_EQ(animated_slot_count, 16);
-    for (const named_solid &s : SOLIDS) EXPECT_TRUE(is_solid(s.final_index, s.name)) << s.name;
-    EXPECT_EQ(magnifier_shape, 287);
-    EXPECT_TRUE(is_named(287, "magnifying_glass"));
-    EXPECT_EQ(shape_forms[288], FORM_EXTRUDED);
-    EXPECT_EQ(prism_shape, 487);
-    EXPECT_EQ(glass_ball_shape, 489);
-    EXPECT_EQ(mirror_ball_shape, 491);
-    const char *clocks[4] = {"analog_clock", "analog_clock", "digital_clock", "digital_clock"};
-    for (int k = 0; k < 4; k++) {
-        EXPECT_EQ(clock_slots[k], 134 + k);
-        EXPECT_TRUE(is_named(134 + k, clocks[k])) << k;
+    auto listed_at = [&](int i, const char *name, const char *form) {
+        return i >= 0 && i < (int)listing.size() && listing[i].name == name && listing[i].form == form;
+    };
+    auto nth_listed = [&](const char *name, int nth) {
+        for (const listed_shape &l : listing)
+            if (l.name == name && nth-- == 0) return l.index;
+        return -1;
+    };
+    EXPECT_EQ(magnifier_shape, nth_listed("magnifying_glass", 0));
+    EXPECT_TRUE(listed_at(magnifier_shape + 1, "magnifying_glass", "extruded"));
+    EXPECT_EQ(prism_shape, nth_listed("prism_pair", 0));
+    EXPECT_EQ(glass_ball_shape, nth_listed("lens_sphere", 0));
+    EXPECT_EQ(mirror_ball_shape, nth_listed("lens_sphere", 1));
+    const char *clocks[4][2] = {{"analog_clock", "flat"}, {"analog_clock", "extruded"},
+                                {"digital_clock", "flat"}, {"digital_clock", "extruded"}};
+    for (int k = 0; k < 4; k++) EXPECT_TRUE(listed_at(clock_slots[k], clocks[k][0], clocks[k][1])) << k;
+    for (int k = 0; k < animated_slot_count; k++) {
+        int i = animated_slots[k].shape;
+        EXPECT_TRUE(listed_at(i, shape_names[i], "solid")) << "slot " << k;
+        EXPECT_EQ(i + 1 < shape_count ? listing[i + 1].form : "", "flat") << "slot " << k;
     }
-    // The animated shapes: every other index from 391 and from 493.
-    for (int k = 0; k < 16; k++) {
-        int expected = k < 10 ? 391 + 2 * k : 493 + 2 * (k - 10);
-        EXPECT_EQ(animated_slots[k].shape, expected) << "slot " << k;
-    }
-    for (int i = 514; i < 532; i++) EXPECT_TRUE(is_named(i, "rock")) << i;
+    // The rocks close the table.
+    int first_rock = nth_listed("rock", 0);
+    ASSERT_GE(first_rock, 0);
+    for (int i = first_rock; i < shape_count; i++) EXPECT_TRUE(is_named(i, "rock")) << i;
 }
 
 TEST_F(registry, every_shape_keeps_the_record_invariants) {
@@ -357,7 +250,8 @@ TEST_F(registry, groups_start_at_zero_rise_and_are_named_afresh_each_run) {
             }
         }
         EXPECT_STREQ(shape_groups[shape_group_count - 1].name, "Rocks");
-        EXPECT_EQ(shape_groups[shape_group_count - 1].first, 514);
+        EXPECT_TRUE(is_named(shape_groups[shape_group_count - 1].first, "rock"));
+        EXPECT_FALSE(is_named(shape_groups[shape_group_count - 1].first - 1, "rock"));
     }
 }
 
@@ -427,11 +321,23 @@ TEST_F(registry, tool_lists_every_shape_with_its_name_form_and_size) {
         EXPECT_EQ(edges, shape_table[index].edge_count);
     }
     EXPECT_EQ(index, shape_count);
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "0 tetrahedron solid 3 4 6");
-    EXPECT_NE(r.out.find(" star_polygon:7,3 solid 3 7 7\n"), std::string::npos);
-    EXPECT_NE(r.out.find(" spike_ball:2,0.55,0 solid "), std::string::npos);
-    EXPECT_NE(r.out.find(" lathe_shape:pawn solid 3 82 168\n"), std::string::npos);
-    EXPECT_NE(r.out.find(" hypercube:4 solid 4 16 32\n"), std::string::npos);
+}
+
+// At the sheet's pose the listing is the committed one, line for line (the
+// rocks from the sheet's seed, the clocks at 10:10:30); tools/make_shape_sheet.sh
+// writes it anew.
+TEST(shape_tool, listing_at_the_sheet_pose_is_the_committed_listing) {
+    tool_result r = run_tool("--sheet-pose");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream now(r.out), committed(read_file(TESSAVIRON_SOURCE_DIR "/docs/shapes.txt"));
+    int line = 1;
+    for (std::string a, b;; line++) {
+        bool more_now = (bool)std::getline(now, a), more_committed = (bool)std::getline(committed, b);
+        ASSERT_EQ(more_now, more_committed) << "the listings differ in length at line " << line;
+        if (!more_now) break;
+        ASSERT_EQ(a, b) << "docs/shapes.txt line " << line << " is not the registry's";
+    }
+    EXPECT_GT(line, 1);
 }
 
 TEST_F(registry, tool_exports_a_shape_as_obj_and_svg) {
@@ -506,7 +412,7 @@ TEST_F(registry, tool_draws_every_shape_on_a_sheet_under_its_group_the_same_ever
     EXPECT_EQ(count_of(sheet, "<path d=\""), shape_count);
     for (int g = 0; g < shape_group_count; g++)
         EXPECT_NE(sheet.find(std::string(">") + shape_groups[g].name + ", shapes "), std::string::npos) << g;
-    for (int i : { 0, 134, 287, 505, 531 }) {
+    for (int i : { 0, clock_slots[0], magnifier_shape, index_named("simplex:5"), shape_count - 1 }) {
         std::string label = ">" + std::to_string(i) + " " + shape_names[i] + "</text>";
         EXPECT_NE(sheet.find(label), std::string::npos) << label;
     }
@@ -536,15 +442,23 @@ TEST_F(registry, tool_check_sheet_fails_when_the_sheet_no_longer_matches_the_sha
         const char *named_cell;
     };
     const std::string missing_last = sheet.substr(0, sheet.rfind("<g transform=\"translate(")) + "</svg>\n";
+    auto cell = [](int i) { return std::to_string(i) + " " + shape_names[i]; };
+    const int star = index_named("stella_octangula"), hexagram = index_named("unicursal_hexagram");
+    const int animated = animated_slots[0].shape;
+    const std::string last_but_one = cell(shape_count - 2) + " (solid)";
+    const std::string named[3] = {cell(hexagram) + " (solid)", cell(star) + " (solid)",
+                                  cell(animated) + " (solid)"};
     std::string renamed = sheet;
-    renamed.replace(renamed.find(">7 stella_octangula<"), 20, ">7 stella_octangulo<");
+    renamed.replace(renamed.find(">" + cell(star) + "<"), cell(star).size() + 2,
+                    ">" + cell(star).substr(0, cell(star).size() - 1) + "o<");
     const sheet_case cases[] = {
         {"as drawn",                 sheet,                                          "",             0, nullptr},
-        {"a tenth of a pixel off",   with_path_number_moved(sheet, "<title>1 ", 1),  "",             0, nullptr},
-        {"a point moved",            with_path_number_moved(sheet, "<title>42 ", 4), "",             1, "42 unicursal_hexagram (solid)"},
-        {"a shape renamed",          renamed,                                        "",             1, "7 stella_octangula (solid)"},
-        {"the last shape missing",   missing_last,                                   "",             1, "530 rock (solid)"},
-        {"animated at another time", sheet,                                          "--time 1 ",    1, "391 pulsing_icosahedron (solid)"},
+        {"a tenth of a pixel off",   with_path_number_moved(sheet, "<title>1 ", 1),  "",          0, nullptr},
+        {"a point moved",            with_path_number_moved(sheet, "<title>" + cell(hexagram) + " ", 4),
+                                                                                     "",          1, named[0].c_str()},
+        {"a shape renamed",          renamed,                                        "",          1, named[1].c_str()},
+        {"the last shape missing",   missing_last,                                   "",          1, last_but_one.c_str()},
+        {"animated at another time", sheet,                                          "--time 1 ", 1, named[2].c_str()},
     };
     for (const sheet_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,4 +470,235 @@ TEST_F(registry, tool_check_sheet_fails_when_the_sheet_no_longer_matches_the_sha
     }
     std::remove(path.c_str());
     EXPECT_EQ(run_tool("--check-sheet '" + path + "'").status, 2);
+}
+
+namespace {
+
+// One cell of a sheet: its unit circle, the points of its path (tenths of a
+// pixel from the cell's corner) and the text of its label lines.
+struct sheet_cell {
+    int                              centre_x = 0, centre_y = 0, unit = 0;
+    std::vector<std::pair<long, long>> points;
+    std::vector<std::string>         labels;
+};
+
+// The cell of shape `index`, read from the sheet's text.
+sheet_cell read_cell(const std::string &sheet, int index) {
+    sheet_cell cell;
+    size_t at = sheet.find("\"><title>" + std::to_string(index) + " ");
+    if (at == std::string::npos) return cell;
+    size_t end = sheet.find("</text></g>\n", at);
+    if (end == std::string::npos) end = sheet.size();
+    else end += 7;
+    const std::string text = sheet.substr(at, end - at);
+    std::sscanf(text.c_str() + text.find("<circle "), "<circle cx=\"%d\" cy=\"%d\" r=\"%d\"",
+                &cell.centre_x, &cell.centre_y, &cell.unit);
+    size_t d = text.find(" d=\"") + 4, d_end = text.find('"', d);
+    for (size_t p = d; p < d_end;) {
+        long x, y;
+        int used = 0;
+        if (std::sscanf(text.c_str() + p + 1, "%ld %ld%n", &x, &y, &used) != 2) break;
+        cell.points.push_back({x, y});
+        p += 1 + used;
+    }
+    for (size_t t = text.find("<text"); t != std::string::npos; t = text.find("<text", t + 1)) {
+        size_t open = text.find('>', t) + 1;
+        cell.labels.push_back(text.substr(open, text.find('<', open) - open));
+    }
+    return cell;
+}
+
+} // namespace
+
+// Every drawing lies wholly inside its cell's drawing area (the unit circle's
+// centre is the area's middle); a shape of 4 to 6 dimensions shows each of its
+// vertices at a point of its own (at rest their extra axes fold onto the
+// centre: 509 to 511 were the same 7 points); a shape whose points all lie in
+// the xy plane is seen face-on; a drawing too big for its cell is drawn
+// smaller, its unit circle with it.
+TEST_F(registry, tool_sheet_shows_every_shape_whole_and_the_flat_ones_face_on) {
+    const std::string path = sheet_path("gallery");
+    ASSERT_EQ(run_tool("--sheet '" + path + "'").status, 0);
+    const std::string sheet = read_file(path);
+    std::remove(path.c_str());
+    int drawn_smaller = 0;
+    for (int i = 0; i < shape_count; i++) {
+        SCOPED_TRACE(std::to_string(i) + " " + shape_names[i]);
+        const sheet_cell cell = read_cell(sheet, i);
+        ASSERT_GT(cell.unit, 0);
+        ASSERT_EQ(cell.points.size() > 0, shape_table[i].edge_count > 0);
+        for (const auto &p : cell.points) {
+            EXPECT_GE(p.first, 0);
+            EXPECT_LE(p.first, 20 * cell.centre_x);
+            EXPECT_GE(p.second, 0);
+            EXPECT_LE(p.second, 20 * cell.centre_y);
+        }
+        if (cell.unit < 55) drawn_smaller++;
+        const shape_record &s = shape_table[i];
+        if (s.dim > 3) {
+            std::set<std::pair<long, long>> apart(cell.points.begin(), cell.points.end());
+            EXPECT_EQ((int)apart.size(), s.vertex_count);
+        }
+        bool flat = true;
+        for (int v = 0; v < s.vertex_count; v++) flat &= s.vertices[v][2] == 0.0f;
+        bool clock = false;
+        for (int c : clock_slots) clock |= c == i;
+        if (s.dim == 3 && flat && !clock) {
+            // Each path point is a vertex seen from the front: x right, y up.
+            for (const auto &p : cell.points) {
+                bool found = false;
+                for (int v = 0; v < s.vertex_count && !found; v++) {
+                    long x = std::lround(10.0 * (cell.centre_x + cell.unit * s.vertices[v][0]));
+                    long y = std::lround(10.0 * (cell.centre_y - cell.unit * s.vertices[v][1]));
+                    found = std::labs(p.first - x) <= 1 && std::labs(p.second - y) <= 1;
+                }
+                EXPECT_TRUE(found) << "point " << p.first << " " << p.second;
+            }
+        }
+    }
+    EXPECT_GT(drawn_smaller, 0);   // the lighthouse at least reaches past its cell
+}
+
+// The second label line says what a builder's parameter code is, and the form
+// or role where cells share a name.
+TEST_F(registry, tool_sheet_labels_say_what_a_code_and_a_shared_name_leave_unsaid) {
+    const std::string path = sheet_path("labels");
+    ASSERT_EQ(run_tool("--sheet '" + path + "'").status, 0);
+    const std::string sheet = read_file(path);
+    std::remove(path.c_str());
+    const int cactus = index_named("cactus"), tankard = index_named("tankard");
+    struct label_case {
+        int         index;
+        const char *second_line;   // null: the cell has one label line
+    };
+    const label_case cases[] = {
+        {index_named("hypercube:3"),         "cube"},
+        {index_named("cross_polytope:3"),    "octahedron"},
+        {index_named("hypercube:4"),         "tesseract"},
+        {index_named("simplex:5"),           "5-cell"},
+        {index_named("star_polygon:5,2"),    "pentagram"},
+        {index_named("prism:3"),             "triangular prism"},
+        {index_named("spike_ball:2,0.55,0"), "12 spikes, 6 short"},
+        {index_named("lathe_shape:pawn"),    "turned pawn"},
+        {cactus,                             "flat"},
+        {cactus + 1,                         "extruded"},
+        {tankard,                            "solid"},
+        {glass_ball_shape,                   "glass ball"},
+        {glass_ball_shape + 1,               "glass ball"},
+        {mirror_ball_shape,                  "mirror ball"},
+        {mirror_ball_shape + 1,              "mirror ball"},
+        {prism_shape + 1,                    "its cross-section"},
+        {index_named("tetrahedron"),         nullptr},
+        {index_named("rock"),                nullptr},
+    };
+    for (const label_case &c : cases) {
+        ASSERT_GE(c.index, 0);
+        SCOPED_TRACE(std::to_string(c.index) + " " + shape_names[c.index]);
+        const sheet_cell cell = read_cell(sheet, c.index);
+        ASSERT_GE(cell.labels.size(), 1u);
+        EXPECT_EQ(cell.labels[0], std::to_string(c.index) + " " + shape_names[c.index]);
+        if (c.second_line) {
+            ASSERT_EQ(cell.labels.size(), 2u);
+            EXPECT_EQ(cell.labels[1], c.second_line);
+        } else {
+            EXPECT_EQ(cell.labels.size(), 1u);
+        }
+    }
+}
+
+// --- the shape tool's failures -------------------------------------------------
+
+namespace {
+
+// Runs a shell command line in which TOOL stands for the shape tool and DIR
+// for a fresh folder of this process; status and standard error.
+tool_result run_shell(const std::string &line, const std::string &dir) {
+    std::string cmd = line;
+    for (size_t at; (at = cmd.find("TOOL")) != std::string::npos;)
+        cmd.replace(at, 4, std::string("'") + TESSAVIRON_SHAPES_PATH + "'");
+    for (size_t at; (at = cmd.find("DIR")) != std::string::npos;) cmd.replace(at, 3, dir);
+    const std::string err = dir + "/.err";
+    int raw = std::system(("( " + cmd + " ) 2>'" + err + "'").c_str());
+    tool_result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.err = read_file(err);
+    std::remove(err.c_str());
+    return r;
+}
+
+std::vector<std::string> files_in(const std::string &dir) {
+    std::vector<std::string> names;
+    std::string list = dir + "/.list";
+    std::system(("ls -A '" + dir + "' | grep -v '^\\.list$' >'" + list + "'").c_str());
+    std::istringstream in(read_file(list));
+    for (std::string name; std::getline(in, name);) names.push_back(name);
+    std::remove(list.c_str());
+    return names;
+}
+
+} // namespace
+
+// Output that cannot be written, a time that is no pose, and a sheet to check
+// that is no regular file all end with a message and status 2; a sheet that
+// cannot be written whole leaves the old one whole and nothing beside it.
+// (Before: /dev/full took the listing with status 0, --time nan drew
+// "v nan nan nan", a FIFO to check hung the tool, and a sheet cut short by a
+// full disk was left cut short in place.)
+TEST(shape_tool_failures, end_with_a_message_and_leave_the_old_sheet_whole) {
+    const std::string dir = ::testing::TempDir() + "tessaviron_tool_failures_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    const std::string old_sheet = "<svg>an old sheet</svg>\n";
+    struct failure_case {
+        const char *what;
+        const char *line;
+        const char *message;
+    };
+    // The FIFO case runs under a bound: a tool that waits for a writer is
+    // ended after a minute and fails the case.
+    const failure_case cases[] = {
+        {"the listing to a full device",   "TOOL >/dev/full",                          "cannot write the standard output"},
+        {"an OBJ to a full device",        "TOOL --obj 1 >/dev/full",                  "cannot write the standard output"},
+        {"an SVG to a full device",        "TOOL --svg 1 >/dev/full",                  "cannot write the standard output"},
+        {"the usage to a full device",     "TOOL --help >/dev/full",                   "cannot write the standard output"},
+        {"a time that is not a number",    "TOOL --time nan --obj 391 >DIR/out",       "bad time 'nan'"},
+        {"an infinite time",               "TOOL --time inf --obj 391 >DIR/out",       "bad time 'inf'"},
+        {"a time past the float range",    "TOOL --time 1e39 --obj 391 >DIR/out",      "bad time '1e39'"},
+        {"a time before the start",        "TOOL --time -2 --obj 391 >DIR/out",        "bad time '-2'"},
+        {"a FIFO to check",                "mkfifo DIR/fifo && timeout 60 TOOL --check-sheet DIR/fifo", "not a regular file"},
+        {"a directory to check",           "TOOL --check-sheet DIR",                   "not a regular file"},
+        {"a sheet over a device",          "TOOL --sheet /dev/full",                   "not a regular file"},
+        {"a sheet in a missing folder",    "TOOL --sheet DIR/missing/sheet.svg",       "cannot write"},
+        // A file-size limit with its signal ignored: the write fails with
+        // EFBIG partway, as on a full disk.
+        {"a sheet cut short",              "trap '' XFSZ; ulimit -f 64; exec TOOL --sheet DIR/sheet.svg", "cannot write"},
+    };
+    for (const failure_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write_text(dir + "/sheet.svg", old_sheet);
+        std::remove((dir + "/out").c_str());
+        std::remove((dir + "/fifo").c_str());
+        tool_result r = run_shell(c.line, dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(read_file(dir + "/out"), "");
+        EXPECT_EQ(read_file(dir + "/sheet.svg"), old_sheet);
+        std::remove((dir + "/fifo").c_str());
+        std::remove((dir + "/out").c_str());
+        EXPECT_EQ(files_in(dir), std::vector<std::string>{"sheet.svg"});
+    }
+    struct stat st;
+    ASSERT_EQ(stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+
+    // Written whole, the new sheet replaces the old one, readable by all as
+    // the umask allows, with nothing left beside it; the times the field
+    // gives are accepted.
+    tool_result ok = run_shell("umask 022; TOOL --sheet DIR/sheet.svg && TOOL --time 0 --obj 391 >/dev/null && "
+                               "TOOL --time 1000000 --obj 391 >/dev/null", dir);
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_NE(read_file(dir + "/sheet.svg").find("</svg>"), std::string::npos);
+    EXPECT_EQ(files_in(dir), std::vector<std::string>{"sheet.svg"});
+    ASSERT_EQ(stat((dir + "/sheet.svg").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -1,11 +1,13 @@
-// The screensaver's command line and its cursor rule, without a window: the
-// one-letter switch, window ids, the options of screensaver daemons and the
-// preview's window number, and the movement threshold.
+// The programs' command lines and the saver's cursor rule, without a
+// window: the app's options; the saver's one-letter switch, window ids, the
+// options of screensaver daemons, the preview's window number and the long
+// commands; and the movement threshold.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/saver.h"
 
 namespace {
@@ -100,6 +102,24 @@ TEST(saver_command_line, daemon_options_and_one_letter_switches) {
         {{"-window-id", "0"},              nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
         {{},                               "12junk", SAVER_RUN,      SAVER_FULL_SCREEN, 0,     true},
         {{"--root"},                       "0x",    SAVER_RUN,       SAVER_FULL_SCREEN, 0,     true},
+        // The long commands, which no host passes, anywhere on the line.
+        {{"--help"},                       "4660",  SAVER_HELP,      SAVER_FULL_SCREEN, 0,     false},
+        {{"--root", "--help"},             nullptr, SAVER_HELP,      SAVER_FULL_SCREEN, 0,     false},
+        {{"--version"},                    nullptr, SAVER_VERSION,   SAVER_FULL_SCREEN, 0,     false},
+        {{"--version", "--help"},          nullptr, SAVER_HELP,      SAVER_FULL_SCREEN, 0,     false},
+        {{"--add-to-xscreensaver"},        nullptr, SAVER_ADD_TO_XSCREENSAVER, SAVER_FULL_SCREEN, 0, false},
+        {{"--add-to-xscreensaver", "--only"}, nullptr, SAVER_ADD_ONLY_TO_XSCREENSAVER, SAVER_FULL_SCREEN, 0, false},
+        {{"--only", "--add-to-xscreensaver"}, nullptr, SAVER_ADD_ONLY_TO_XSCREENSAVER, SAVER_FULL_SCREEN, 0, false},
+        {{"--remove-from-xscreensaver"},   nullptr, SAVER_REMOVE_FROM_XSCREENSAVER, SAVER_FULL_SCREEN, 0, false},
+        {{"--add-to-xscreensaver", "/s"},  nullptr, SAVER_ADD_TO_XSCREENSAVER, SAVER_FULL_SCREEN, 0, true},
+        {{"--remove-from-xscreensaver", "--only"}, nullptr, SAVER_REMOVE_FROM_XSCREENSAVER, SAVER_FULL_SCREEN, 0, true},
+        {{"--add-to-xscreensaver", "--remove-from-xscreensaver"}, nullptr, SAVER_REMOVE_FROM_XSCREENSAVER, SAVER_FULL_SCREEN, 0, true},
+        // Anything else keeps the one-letter rule: these all run.
+        {{"--only"},                       nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"-help"},                        nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"--h"},                          nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"-s"},                           nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
+        {{"--versions"},                   nullptr, SAVER_RUN,       SAVER_FULL_SCREEN, 0,     false},
     };
     for (const line_case &c : cases) {
         std::vector<const char *> argv = {"tessaviron_saver"};
@@ -115,6 +135,41 @@ TEST(saver_command_line, daemon_options_and_one_letter_switches) {
         EXPECT_EQ(line.command, c.command) << shown;
         EXPECT_EQ(line.target, c.target) << shown;
         EXPECT_EQ(line.window_id, c.id) << shown;
+    }
+}
+
+TEST(app_command_line, help_version_and_anything_else) {
+    struct app_case {
+        std::vector<const char *> args;  // after the program name
+        app_command command;
+        bool        error;               // exit 2 with the usage
+    };
+    const app_case cases[] = {
+        {{},                         APP_RUN,     false},
+        {{"--help"},                 APP_HELP,    false},
+        {{"-h"},                     APP_HELP,    false},
+        {{"--version"},              APP_VERSION, false},
+        {{"--version", "-h"},        APP_HELP,    false},
+        {{"-h", "--version"},        APP_HELP,    false},
+        {{"--bogus"},                APP_RUN,     true},
+        {{"--help", "--bogus"},      APP_HELP,    true},
+        {{"/s"},                     APP_RUN,     true},
+        {{"file"},                   APP_RUN,     true},
+        {{"-H"},                     APP_RUN,     true},
+        {{""},                       APP_RUN,     true},
+    };
+    for (const app_case &c : cases) {
+        std::vector<const char *> argv = {"tessaviron"};
+        std::string shown;
+        for (const char *a : c.args) {
+            argv.push_back(a);
+            shown += std::string(" ") + a;
+        }
+        app_command_line line = parse_app_command_line((int)argv.size(), argv.data());
+        EXPECT_EQ(line.error[0] != 0, c.error) << shown << ": " << line.error;
+        if (!c.error) {
+            EXPECT_EQ(line.command, c.command) << shown;
+        }
     }
 }
 

@@ -1,9 +1,14 @@
 // Shape record operations: unique edges, nearest-neighbour linking,
-// normalisation, and the silent limits.
+// normalisation, the silent limits of a record, and the table writers that
+// stop the program at the table's capacity.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "shapes/clock_shapes.h"
+#include "shapes/outline_canvas.h"
+#include "shapes/shape_names.h"
+#include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
 
 namespace {
@@ -128,6 +133,56 @@ TEST_F(shape_ops, animated_slots_stop_at_twenty_four) {
     EXPECT_EQ(animated_slot_count, 24);
     EXPECT_EQ(shape_count, 24);
     EXPECT_EQ(animated_slots[23].shape, 23);
+}
+
+void draw_one_segment(outline_canvas *c) { draw_segment(c, 0, 0, 1, 0); }
+
+// Every way of adding shapes fills the table to its last record and stops the
+// program, with a message, at the record after it. A second registry run
+// without a reset (532 + 532 shapes would not fit) stops at its group table,
+// which fills first.
+TEST(shape_table_capacity, writers_fill_the_table_and_stop_the_program_past_it) {
+    struct writer_case {
+        const char *what;
+        void (*write)();
+        int room;   // records left free before the write
+        const char *message;
+    };
+    const char *full = "the shape table is full \\(720 of 720 shapes\\)";
+    const writer_case cases[] = {
+        {"shape_append",          [] { shape_append(); },                          0, full},
+        {"an outline shape",      [] { register_outline_flat(draw_one_segment); }, 0, full},
+        {"two outline forms",     [] { register_outline(draw_one_segment); },      1, full},
+        {"an animated slot",      [] { reserve_animated_shape(no_update); },       0, full},
+        {"the four clocks",       [] { reserve_clock_shapes(); },                  3, full},
+        {"a second registry run", [] { shape_registry(); }, MAX_SHAPES, "table is full"},
+    };
+    for (const writer_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shape_table_reset();
+        if (c.room == MAX_SHAPES) {
+            shape_registry();
+        } else {
+            while (shape_count < MAX_SHAPES - c.room) shape_append();
+        }
+        EXPECT_DEATH(c.write(), c.message);
+        EXPECT_LE(shape_count, MAX_SHAPES);
+    }
+    // The last record is a record like any other.
+    shape_table_reset();
+    while (shape_count < MAX_SHAPES - 1) shape_append();
+    EXPECT_EQ(shape_append(), MAX_SHAPES - 1);
+    EXPECT_EQ(shape_count, MAX_SHAPES);
+    shape_table_reset();
+}
+
+TEST(shape_table_capacity, groups_stop_the_program_past_their_table) {
+    shape_table_reset();
+    begin_shape_group("first");
+    shape_append();
+    while (shape_group_count < MAX_SHAPE_GROUPS) begin_shape_group("more");
+    EXPECT_DEATH(begin_shape_group("one too many"), "the group table is full");
+    shape_table_reset();
 }
 
 TEST(shape_kinds, negative_index_is_an_absent_kind) {

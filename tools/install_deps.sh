@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing Tessaviron need,
-# when some are missing. Uses apt-get as root, or through sudo.
+# when some are missing. Uses apt-get as root, or through sudo; apt's output
+# goes to a log file, named when it fails.
 # Usage: tools/install_deps.sh [build|test|windows]
 set -e
-packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev"
+# file: CPack's Debian generator reads the programs' types with it.
+packages="build-essential cmake pkg-config libglfw3-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev file"
 if [ "${1:-build}" = windows ]; then
     # The Windows cross-build (tools/build_windows.sh): the mingw-w64 compiler,
     # dpkg-dev to unpack GLFW's source, GoogleTest's source, zip and nsis for
@@ -29,14 +31,28 @@ for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
+# sudo only for a user it lets in: one in Debian's sudo group (or admin or
+# wheel), or one it needs no password from.
+may_sudo() {
+    command -v sudo >/dev/null 2>&1 || return 1
+    id -nG | tr ' ' '\n' | grep -Eqx 'sudo|admin|wheel' || sudo -n true 2>/dev/null
+}
 if [ "$(id -u)" -eq 0 ]; then
     as_root=""
-elif command -v sudo >/dev/null 2>&1; then
+elif may_sudo; then
     as_root="sudo"
 else
-    echo "missing packages:$missing (run as root or install sudo)" >&2
+    echo "missing packages:$missing" >&2
+    echo "install them as root (the root password is asked): su -c 'sh tools/install_deps.sh ${1:-build}'" >&2
     exit 1
 fi
 echo "installing:$missing"
-$as_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing
+log=$(mktemp "${TMPDIR:-/tmp}/tessaviron-install-deps-XXXXXX.log")
+if ! { $as_root apt-get update -qq &&
+       DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing; } >"$log" 2>&1; then
+    tail -n 15 "$log" >&2
+    echo "install_deps.sh: apt-get failed; its whole output is in $log" >&2
+    exit 1
+fi
+rm -f "$log"
+echo "installed:$missing"

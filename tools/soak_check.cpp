@@ -20,10 +20,13 @@
 
 static int print_keys(key_use use) {
     const char *gap = "";
-    for (int k = 0; k < MAPPED_KEY_COUNT; k++) {
-        if (MAPPED_KEYS[k].use != use) continue;
-        std::printf("%s%s", gap, MAPPED_KEYS[k].x_name);
-        gap = " ";
+    for (int k = 0; k < KEY_ROW_COUNT; k++) {
+        if (key_use_of(KEY_TABLE[k]) != use) continue;
+        for (const key_code &c : KEY_TABLE[k].codes) {
+            if (!c.glfw_key) break;
+            std::printf("%s%s", gap, c.x_name);
+            gap = " ";
+        }
     }
     std::printf("\n");
     return 0;

@@ -2,12 +2,12 @@
 # The checks of the Windows programs, one CTest test each (registered by
 # tests/windows/CMakeLists.txt): the files themselves (only system DLLs
 # imported, the version records, the .scr, the zip), the shapes against the
-# Linux build's and the committed shape sheet, and the programs under Wine
-# driven with xdotool on the X server in DISPLAY: the screensaver full screen
-# with the scene drawn and ended by a key, a click or a 10-pixel move but not
-# a 3-pixel one, the configure box, /p ending at once without a window and
-# the preview drawn inside a host program's window and ending with it
-# (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
+# Linux build's and the committed shape sheet and listing, and the programs
+# under Wine driven with xdotool on the X server in DISPLAY: the screensaver
+# full screen with the scene drawn and ended by a key, a click or a 10-pixel
+# move but not a 3-pixel one, the configure box, /p ending at once without a
+# window and the preview drawn inside a host program's window and ending with
+# it (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
 # which the screensaver then shows, and when the session ends, but not over a
 # file another program held at its start, and the silent installer and its
 # uninstaller.
@@ -196,7 +196,8 @@ check_shapes() {
 
 # check_shape_sheet SHEET: the sheet of every shape drawn on Windows is the
 # committed one (its path coordinates may be a tenth of a pixel off, as on
-# Linux).
+# Linux), and the listing at the sheet's pose is the committed shapes.txt
+# beside it, line for line.
 check_shape_sheet() {
     if wine "$build/tessaviron_shapes.exe" --check-sheet "$(to_windows "$1")" 2>"$work/sheet.err"; then
         pass "the shape sheet drawn on Windows is docs/shapes.svg"
@@ -204,6 +205,9 @@ check_shape_sheet() {
         cat "$work/sheet.err"
         fail "the shape sheet drawn on Windows is docs/shapes.svg"
     fi
+    wine "$build/tessaviron_shapes.exe" --sheet-pose 2>>"$work/wine.err" | tr -d '\r' >"$work/listing.txt"
+    check "the shape listing on Windows is docs/shapes.txt" \
+        cmp -s "$work/listing.txt" "$(dirname "$1")/shapes.txt"
 }
 
 # check_saver PROGRAM ENDING: the screensaver (tessaviron_saver.exe or
