@@ -28,6 +28,7 @@ inline const load_case LOAD_CASES[] = {
     {"size_min=1e999\n",            "no infinite size",     &settings_record::size_min, nullptr, FLT_MAX},
     {"hue=-30\n",                   "hue wraps negative",   &settings_record::hue, nullptr, 330},
     {"hue=725\n",                   "hue wraps past 360",   &settings_record::hue, nullptr, 5},
+    {"hue=-1e-12\n",                "hue just below 0 is 0", &settings_record::hue, nullptr, 0},
     {"size_min=0.1\nsize_max=0.2\n","size_min raised",      &settings_record::size_min, nullptr, 0.4},
     {"size_min=0.1\nsize_max=0.2\n","size_max follows",     &settings_record::size_max, nullptr, 0.4},
     {"size_min=60\n",               "size_min unbounded",   &settings_record::size_min, nullptr, 60},
