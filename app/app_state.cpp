@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "field/body_field.h"
+#include "field/field_state.h"
 
 GLFWwindow          *app_window = nullptr;
 view_flags_record    view_flags = {0, 1, 1, 1};
@@ -80,5 +81,5 @@ void run_body_loop() {
     m.tumble_rate = frame_params.tumble_rate;
     m.spin_spread = frame_params.spin_spread;
     m.paused = view_flags.paused;
-    update_bodies(&body_field, m, settings);
+    update_bodies(&body_field, m, settings, field_body_lists);
 }

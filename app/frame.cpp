@@ -4,6 +4,7 @@
 // a screensaver quit), each as the run's description says.
 #include "app/frame.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cstdio>
@@ -25,11 +26,13 @@
 #include "render/frustum.h"
 #include "render/gl_setup.h"
 #include "render/lenses.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/animated_shapes.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 static GLFWwindow *create_window(run_window_kind kind) {
     if (kind == WINDOW_APP)

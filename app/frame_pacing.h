@@ -16,8 +16,6 @@ struct frame_pacing_record {
     double       period_read;   // GLFW time of that reading
 };
 
-extern frame_pacing_record frame_pacing;
-
 // Seconds per refresh for a reported rate in Hz; 60 Hz when none is reported.
 double refresh_period(int refresh_rate);
 

@@ -3,6 +3,7 @@
 // (close, fullscreen, swap interval) are made by on_key alone.
 #include "app/keyboard.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cstdio>

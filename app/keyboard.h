@@ -17,8 +17,6 @@ struct window_geometry_record {
     int height;
 };
 
-extern window_geometry_record window_geometry;
-
 // What the key callback still has to do through GLFW after a key's action.
 enum key_follow_up {
     follow_none,

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/frame.h"
 #include "app/platform.h"

@@ -2,6 +2,8 @@
 // program_startup.
 #include "app/run_description.h"
 
+#include "app/app_state.h"
+
 run_description current_run;
 
 run_description app_run() {

@@ -40,6 +40,3 @@ run_description app_run();
 // written, no overlays, nothing printed. Full screen, the user's first key,
 // click or movement ends it; in a host's window the host keeps the input.
 run_description saver_run(run_window_kind window);
-
-// The description of the run in progress, given to program_startup.
-extern run_description current_run;

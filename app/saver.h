@@ -65,8 +65,6 @@ struct saver_cursor_record {
     double x0, y0;
 };
 
-extern saver_cursor_record saver_cursor;
-
 // The first position is the reference; later ones end the run when they are
 // more than 6 pixels from it on either axis. Returns true when that happens.
 bool saver_cursor_moved(saver_cursor_record *c, double x, double y);

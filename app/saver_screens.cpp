@@ -3,6 +3,7 @@
 
 #include "render/glfw_headers.h"
 
+#include "app/app_state.h"
 #include "app/saver.h"
 #include "app/window_system.h"
 

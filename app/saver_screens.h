@@ -8,9 +8,6 @@ struct GLFWmonitor;
 
 const int MAX_COVER_WINDOWS = 16;
 
-extern GLFWwindow *cover_windows[MAX_COVER_WINDOWS];
-extern int         cover_window_count;
-
 // Covers every monitor but `scene_monitor` and gives the keyboard focus back
 // to `scene_window`. No window iconifies itself when another takes the focus.
 // The windows live until GLFW terminates.

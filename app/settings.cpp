@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app_state.h"
 #include "app/platform.h"
 #include "app/settings_file.h"
 

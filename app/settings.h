@@ -10,9 +10,6 @@
 #include "app/settings_file.h"
 #include "base/settings_table.h"
 
-
-extern settings_record settings;
-
 // The settings file path: $HOME/.tessaviron, else $USERPROFILE/.tessaviron,
 // else .tessaviron in the current directory. Never shortened.
 std::string settings_path();

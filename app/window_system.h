@@ -26,8 +26,6 @@ struct embed_target_record {
     int           lost;     // the given window (or the display) has gone away
 };
 
-extern embed_target_record embed_target;
-
 // Before start-up: checks the window (on X11 on the display named by
 // DISPLAY; the root window of its default screen when `on_root`) and makes it
 // the target, `parent` holding its id. Returns false when the window does

@@ -8,6 +8,7 @@
 // made, the GLFW window becomes a child window filling the given one,
 // disabled, so that clicks and keys go to the dialog. The dialog destroys its
 // window when the preview is no longer wanted: the run then ends.
+#include "app/app_state.h"
 #include "app/window_system.h"
 
 #include <windows.h>
@@ -20,6 +21,7 @@
 
 #include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 
 embed_target_record embed_target = {0, 0, 0, 0, 0, 0, 0};
 

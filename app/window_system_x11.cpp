@@ -3,6 +3,7 @@
 // context and becomes a child of the given window: whatever visual the daemon
 // chose for its window, the context is GLFW's as in every other run. Also the
 // end of either program when the X connection is lost.
+#include "app/app_state.h"
 #include "app/window_system.h"
 
 #include "render/glfw_headers.h"

@@ -2,6 +2,7 @@
 // frame, medians, and one frame at rest read back through the frame copy.
 #include "bench/bench_frames.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include "app/frame_pacing.h"
 #include "field/body_field.h"
 #include "render/frame_copy.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 double time_frames(int frames, frame_totals *totals) {
     glFinish();

@@ -14,6 +14,7 @@
 #include "app/platform.h"
 #include "bench/bench_frames.h"
 #include "render/bloom.h"
+#include "render/render_state.h"
 
 void measure_bloom_cost(int frames, int rounds) {
     float glow = settings.glow;

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "render/bloom.h"
+#include "render/render_state.h"
 #include "support/bloom_model.h"
 
 void check_bloom_criterion(unsigned seed) {

@@ -19,6 +19,7 @@
 #include "app/app_state.h"
 #include "app/frame.h"
 #include "bench/bench_frames.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "support/line_replay.h"
 

@@ -6,9 +6,11 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "field/spawn_grid.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 static void build_shape_table() {
     shape_table_reset();

@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "field/spawn_grid.h"
 
 namespace {
@@ -72,7 +73,7 @@ void use_kind(const spawn_kind &k) {
 void fly(body_field_record *f, const settings_record &s, int frames) {
     frame_params_record p = compute_frame_params(s, 1.0f / 60.0f, false, 0);
     body_motion m = {p.step, p.approach_speed, p.tumble_rate, p.spin_spread, 0};
-    for (int i = 0; i < frames; i++) update_bodies(f, m, s);
+    for (int i = 0; i < frames; i++) update_bodies(f, m, s, field_body_lists);
 }
 
 // Milliseconds of one timed run of the case with the current kind.

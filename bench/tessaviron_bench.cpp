@@ -31,6 +31,7 @@
 //   --dump-frame F  then one frame at rest written to F (frame_dump.cpp)
 //   --spawn-layers  first, spawning with each layer of the spawn grid on and
 //                   off, GL-free (spawn_layers.cpp)
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cstdio>
@@ -43,6 +44,7 @@
 #include "bench/bench_frames.h"
 #include "field/body_field.h"
 #include "field/spawn_grid.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 
 static void print_usage() {

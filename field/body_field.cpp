@@ -8,13 +8,17 @@
 
 #include "base/angles.h"
 #include "base/random.h"
+#include "field/field_state.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 body_field_record body_field;
 lens_list         magnifier_list;
 lens_list         glass_list;
 lens_list         mirror_list;
 slot_list         draw_candidates;
+const body_lists  field_body_lists = {&magnifier_list, &glass_list, &mirror_list,
+                                      &draw_candidates};
 
 constexpr int   SPAWN_ATTEMPTS = 80;
 constexpr float TWO_PI_F       = (float)TWO_PI;
@@ -163,11 +167,12 @@ static void list_slot(slot_list *list, int slot) {
     if (list->count < MAX_BODIES) list->slots[list->count++] = slot;
 }
 
-void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s) {
-    magnifier_list.count = 0;
-    glass_list.count = 0;
-    mirror_list.count = 0;
-    draw_candidates.count = 0;
+void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s,
+                   const body_lists &lists) {
+    lists.magnifiers->count = 0;
+    lists.glass_balls->count = 0;
+    lists.mirror_balls->count = 0;
+    lists.ordinary->count = 0;
     float r2 = s.render_dist * s.render_dist;
     spawn_grid_arm(&f->grid, s.render_dist, std::fmax(s.size_min, s.size_max), f->live_count);
 
@@ -191,10 +196,10 @@ void update_bodies(body_field_record *f, const body_motion &m, const settings_re
             spawn_body(f, i, 0, f->live_count, s);
             continue;
         }
-        if (shape_is_kind(b.shape, magnifier_shape))        list_slot(&magnifier_list, i);
-        else if (shape_is_kind(b.shape, glass_ball_shape))  list_slot(&glass_list, i);
-        else if (shape_is_kind(b.shape, mirror_ball_shape)) list_slot(&mirror_list, i);
-        else                                                list_slot(&draw_candidates, i);
+        if (shape_is_kind(b.shape, magnifier_shape))        list_slot(lists.magnifiers, i);
+        else if (shape_is_kind(b.shape, glass_ball_shape))  list_slot(lists.glass_balls, i);
+        else if (shape_is_kind(b.shape, mirror_ball_shape)) list_slot(lists.mirror_balls, i);
+        else                                                list_slot(lists.ordinary, i);
     }
     spawn_grid_disarm(&f->grid);
 }

@@ -33,14 +33,6 @@ struct slot_list {
 };
 typedef slot_list lens_list;
 
-extern body_field_record body_field;
-extern lens_list         magnifier_list;
-extern lens_list         glass_list;
-extern lens_list         mirror_list;
-// The ordinary bodies that stayed in the sphere this frame, in slot order:
-// the renderer tests each against the view volume and draws it.
-extern slot_list         draw_candidates;
-
 // End (exclusive) of each lens range at the front of the slots: magnifiers
 // are slots [0, magnifier_end), glass balls [magnifier_end, glass_end),
 // mirror balls [glass_end, mirror_end).
@@ -48,6 +40,16 @@ struct lens_ranges {
     int magnifier_end;
     int glass_end;
     int mirror_end;
+};
+
+// Where the body loop lists the bodies that stay in the sphere, by kind: the
+// frame's are magnifier_list, glass_list, mirror_list and draw_candidates
+// (field_body_lists in field/field_state.h).
+struct body_lists {
+    lens_list *magnifiers;
+    lens_list *glass_balls;
+    lens_list *mirror_balls;
+    slot_list *ordinary;  // the ordinary bodies, in slot order
 };
 
 // What the body loop reads besides the bodies.
@@ -76,8 +78,9 @@ void spawn_body(body_field_record *f, int slot, int fresh, int count, const sett
 // ordinary bodies; slots beyond the count keep their state for later.
 void sync_bodies(body_field_record *f, const settings_record &s);
 // Moves, fades in and recycles the live bodies (beyond `render_dist` of the
-// settings); rebuilds the lens lists and `draw_candidates`.
-void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s);
+// settings); lists the bodies that stay in `lists`, emptied first.
+void update_bodies(body_field_record *f, const body_motion &m, const settings_record &s,
+                   const body_lists &lists);
 
 // Empties the field and its lists (start-up state; tests and benchmarks).
 void body_field_reset();

@@ -4,6 +4,8 @@
 
 #include "field/spawn_grid.h"
 
+#include "field/field_state.h"
+
 bool    spawn_grid_enabled = true;
 int64_t spawn_grid_build_cost = 16;
 

@@ -77,8 +77,3 @@ void spawn_grid_build(spawn_grid_record *g, const body *bodies, float extent, fl
                       int indexed);
 // Moves the slot to the cell of its current position (adds it when absent).
 void spawn_grid_update_slot(spawn_grid_record *g, const body *bodies, int slot);
-// When false, sync and update calls use the linear scan (for comparison).
-extern bool    spawn_grid_enabled;
-// Linear-scan tests per indexed slot that a call spends before it builds
-// the grid (about what building and keeping it costs); 0 builds it at once.
-extern int64_t spawn_grid_build_cost;

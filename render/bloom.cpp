@@ -27,6 +27,7 @@
 
 #include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 
 bool               bloom_available = false;
 bloom_level_record bloom_levels[bloom_level_count] = {};

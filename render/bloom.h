@@ -49,20 +49,6 @@ struct bloom_work_record {
     int quads;
 };
 
-// True while bloom can run: the framebuffer entry points were found and no
-// bloom level has been found incomplete. Once false it stays false.
-extern bool               bloom_available;
-extern bloom_level_record bloom_levels[bloom_level_count];
-// The frame resolved and halved to level 0's size by one blit, at full
-// value; level 0 itself then has no down pass.
-extern bloom_level_record bloom_half_frame;
-// Level 1's tent along x at level 0's columns, level 0 wide and level 1
-// high: the first half of level 0's up pass when the half frame is blitted.
-extern bloom_level_record bloom_tent_rows;
-extern bloom_size_record  bloom_size;
-extern bloom_setup_record bloom_setup;
-extern bloom_work_record  bloom_work;
-
 // Adds the bloom of everything drawn so far onto the frame. Leaves matrices,
 // viewport (0, 0, w, h), additive alpha blending, texturing off and
 // frame_framebuffer bound as the frame expects them. On an incomplete level it

@@ -3,6 +3,7 @@
 #include "render/frame_copy.h"
 
 #include "render/gl_headers.h"
+#include "render/render_state.h"
 
 frame_copy_record frame_copy = {0, 0, 0};
 unsigned          frame_framebuffer = 0;

@@ -11,13 +11,6 @@ struct frame_copy_record {
     int      height;
 };
 
-extern frame_copy_record frame_copy;
-// The framebuffer the frame is drawn in: 0, the window's own (its back
-// buffer), or an offscreen one with one colour attachment that the program
-// made and bound before drawing. Bloom returns to it, and the frame copy
-// reads from it.
-extern unsigned frame_framebuffer;
-
 // Copies the frame's lower-left w x h pixels into frame_copy; window
 // pixel (px, py) is then at texture coordinates (px / width, py / height).
 void copy_frame_to_texture(int w, int h);

@@ -3,6 +3,7 @@
 #include "render/frustum.h"
 
 #include "render/gl_headers.h"
+#include "render/render_state.h"
 
 #include <cmath>
 

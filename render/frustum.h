@@ -9,8 +9,6 @@
 // signed distance in world units, positive inside.
 typedef double frustum_plane_set[6][4];
 
-extern frustum_plane_set frustum_planes;
-
 // Planes of the clip matrix projection * modelview (both column-major, as GL
 // returns them).
 void compute_frustum_planes(const double modelview[16], const double projection[16],

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "render/gl_capabilities.h"
+#include "render/render_state.h"
 
 gl_entry_points_record gl_ext = {};
 bool gl_fallbacks_forced = false;
@@ -80,4 +81,17 @@ void lookup_gl_entry_points() {
     lookup(&gl_ext.multi_tex_coord_2f, "glMultiTexCoord2f", c.multitexture);
     check_framebuffer_names();
     check_buffer_names();
+}
+
+bool framebuffer_entry_points_found() {
+    return gl_ext.gen_framebuffers && gl_ext.bind_framebuffer &&
+           gl_ext.framebuffer_texture_2d && gl_ext.delete_framebuffers;
+}
+
+bool buffer_entry_points_found() {
+    return gl_ext.gen_buffers && gl_ext.bind_buffer && gl_ext.buffer_data;
+}
+
+bool multitexture_entry_points_found() {
+    return gl_ext.active_texture && gl_ext.multi_tex_coord_2f;
 }

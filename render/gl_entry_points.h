@@ -43,14 +43,6 @@ struct gl_entry_points_record {
     multi_tex_coord_2f_fn       multi_tex_coord_2f;
 };
 
-extern gl_entry_points_record gl_ext;
-
-// Forces the fall-back paths: no framebuffer and no buffer objects, as on a
-// driver without them. Read by lookup_gl_entry_points; the environment
-// variable TESSAVIRON_GL_FALLBACKS set to anything but "" or "0" does the
-// same for a whole run of a program (the app, the saver or the benchmark).
-extern bool gl_fallbacks_forced;
-
 // Decides the context's features from its version and extensions, then
 // looks up the framebuffer and buffer entry points in their fixed order,
 // the framebuffer blit and the two multitexture ones, each by the names the
@@ -59,15 +51,7 @@ extern bool gl_fallbacks_forced;
 // stub), they are cleared. Everything not offered stays null.
 void lookup_gl_entry_points();
 
-inline bool framebuffer_entry_points_found() {
-    return gl_ext.gen_framebuffers && gl_ext.bind_framebuffer &&
-           gl_ext.framebuffer_texture_2d && gl_ext.delete_framebuffers;
-}
-
-inline bool buffer_entry_points_found() {
-    return gl_ext.gen_buffers && gl_ext.bind_buffer && gl_ext.buffer_data;
-}
-
-inline bool multitexture_entry_points_found() {
-    return gl_ext.active_texture && gl_ext.multi_tex_coord_2f;
-}
+// Whether each group of entry points was found (in gl_ext).
+bool framebuffer_entry_points_found();
+bool buffer_entry_points_found();
+bool multitexture_entry_points_found();

@@ -3,6 +3,7 @@
 
 #include "render/bloom.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 
 void init_gl_extensions() {

@@ -9,8 +9,10 @@
 
 #include "base/settings_table.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "render/frame_copy.h"
 #include "render/lens_maths.h"
+#include "render/render_state.h"
 
 int listed_lens_bodies() { return magnifier_list.count + glass_list.count + mirror_list.count; }
 

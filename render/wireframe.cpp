@@ -7,12 +7,17 @@
 
 #include <cstring>
 
+#include "field/field_state.h"
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
+#include "shapes/shapes_state.h"
 
 frame_counters_record frame_counters = {0, 0, 0};
 bool                  vbo_available = false;
 float                 max_line_width = 10;
+
+void reset_frame_counters() { frame_counters = {0, 0, 0}; }
 
 // Per-shape buffer state, for the shapes present when the buffers were made.
 static buffer_mode_kind buffer_modes[MAX_SHAPES];

@@ -23,13 +23,8 @@ enum buffer_mode_kind : uint8_t {
     BUFFER_STREAMED  = 2,  // element buffer; vertices uploaded at each draw
 };
 
-extern frame_counters_record frame_counters;
-extern bool                  vbo_available;
-// The implementation's largest line width (GL_ALIASED_LINE_WIDTH_RANGE),
-// read at start-up; the legacy glow's widest passes are bounded by it.
-extern float                 max_line_width;
-
-inline void reset_frame_counters() { frame_counters = {0, 0, 0}; }
+// Zeroes frame_counters, at the start of a frame.
+void reset_frame_counters();
 
 // Puts every shape's edges (and the static shapes' vertices) into GPU buffers
 // and sets vbo_available. Needs a current context and the buffer entry points.

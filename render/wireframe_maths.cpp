@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "render/render_state.h"
 
 float vertex_scratch[MAX_SHAPE_VERTICES][3];
 

@@ -70,6 +70,4 @@ void prism_ray_colour(const prism_ray &ray, const body_look &look, float out[4])
 void project_shape_vertices(const shape_record &shape, float angle, float hue_offset,
                             float out[][3]);
 
-// Drawable vertices of the body being drawn, packed for a vertex array.
-extern float vertex_scratch[MAX_SHAPE_VERTICES][3];
 void fill_vertex_scratch(const body &b, const shape_record &shape);

@@ -9,6 +9,7 @@
 
 #include "shapes/fixed_solids.h"
 #include "shapes/shape_names.h"
+#include "shapes/shapes_state.h"
 #include "shapes/solid_builders.h"
 
 const animated_figure animated_figures[ANIMATED_FIGURE_COUNT] = {

@@ -6,6 +6,7 @@
 
 #include "shapes/catalogue_shared.h"
 #include "shapes/shape_names.h"
+#include "shapes/shapes_state.h"
 
 void arc_deg(outline_canvas *c, double cx, double cy, double r, double a0, double a1, int n) {
     draw_arc(c, cx, cy, r, rad(a0), rad(a1), n);

@@ -6,6 +6,7 @@
 
 #include "base/angles.h"
 #include "shapes/shape_names.h"
+#include "shapes/shapes_state.h"
 
 const int seven_segment_table[10] = {63, 6, 91, 79, 102, 109, 125, 7, 127, 111};
 

@@ -1,6 +1,7 @@
 // The argument-less solid builders and the lens shapes.
 #include "shapes/fixed_solids.h"
 
+#include "shapes/shapes_state.h"
 #include "shapes/solid_builders.h"
 
 #include <algorithm>

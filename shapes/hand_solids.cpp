@@ -2,6 +2,7 @@
 #include "shapes/hand_solids.h"
 
 #include "base/random.h"
+#include "shapes/shapes_state.h"
 #include "shapes/solid_builders.h"
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/angles.h"
+#include "shapes/shapes_state.h"
 
 int canvas_add_point(outline_canvas *c, double x, double y) {
     if (c->point_count >= MAX_CANVAS_POINTS) return c->point_count - 1;

@@ -1,5 +1,6 @@
 // Storage of the shape names and forms.
 #include "shapes/shape_names.h"
+#include "shapes/shapes_state.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -8,9 +8,6 @@ enum shape_form { FORM_SOLID = 0, FORM_FLAT = 1, FORM_EXTRUDED = 2 };
 
 constexpr int SHAPE_NAME_LENGTH = 48;
 
-extern char       shape_names[MAX_SHAPES][SHAPE_NAME_LENGTH];
-extern shape_form shape_forms[MAX_SHAPES];
-
 // Names every shape from index `first` up to shape_count - 1.
 void name_shapes_from(int first, const char *name, shape_form form);
 
@@ -21,8 +18,6 @@ struct shape_group {
     const char *name;
 };
 constexpr int MAX_SHAPE_GROUPS = 32;
-extern shape_group shape_groups[MAX_SHAPE_GROUPS];
-extern int32_t     shape_group_count;
 // Starts a group at the current shape_count; the first group of a registry
 // run (at shape_count 0) starts the list afresh. A group past the table's
 // capacity stops the program with a message.

@@ -11,6 +11,7 @@
 #include "shapes/hand_solids.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 #include "shapes/solid_builders.h"
 
 #include <cstdio>

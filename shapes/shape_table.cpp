@@ -1,5 +1,6 @@
 // Shape table storage and the record operations every builder uses.
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 #include <cmath>
 #include <cstdio>

@@ -28,19 +28,6 @@ struct animated_slot {
     animated_update update;
 };
 
-extern shape_record  shape_table[MAX_SHAPES];
-extern int32_t       shape_count;
-extern animated_slot animated_slots[MAX_ANIMATED_SHAPES];
-extern int32_t       animated_slot_count;
-
-// Special shape indexes. Each names the first of two consecutive shapes of a
-// kind; a negative value means the kind is absent.
-extern int32_t magnifier_shape;
-extern int32_t glass_ball_shape;
-extern int32_t mirror_ball_shape;
-extern int32_t prism_shape;
-extern int32_t clock_slots[4];
-
 // True when shape index s is the kind whose first shape is `kind_first`.
 inline bool shape_is_kind(int s, int kind_first) {
     return kind_first >= 0 && (s == kind_first || s == kind_first + 1);

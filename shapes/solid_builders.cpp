@@ -2,6 +2,7 @@
 // Angles are (2 pi i) / n in double; positions are computed in double and
 // stored as float32 by shape_add_vertex.
 #include "shapes/solid_builders.h"
+#include "shapes/shapes_state.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "render/wireframe_maths.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 line_replay_mode line_replay = REPLAY_OFF;
 

@@ -15,6 +15,7 @@
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 enum row_mode { F, FE };   // registered flat only; flat, then extruded
 

@@ -10,6 +10,7 @@
 #include "field/body_field.h"
 #include "render/bloom.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
 

@@ -7,7 +7,9 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(BodyFieldTest, LensRangesSitAtTheFrontOfTheSlots) {
         }
 
     // All lens bodies inside the sphere are listed, none is a draw candidate.
-    update_bodies(&body_field, motion(0.0f, 0.0f), settings);
+    update_bodies(&body_field, motion(0.0f, 0.0f), settings, field_body_lists);
     EXPECT_EQ(magnifier_list.count + glass_list.count + mirror_list.count +
                   draw_candidates.count,
               7200);
@@ -143,9 +145,30 @@ TEST_F(BodyFieldTest, AbsentLensKindAddsNoBodiesAndListsNothing) {
     sync_body_count();
     EXPECT_EQ(body_field.live_count, 51);
     EXPECT_EQ(body_field.bodies[0].lens_base, 2);
-    update_bodies(&body_field, motion(0.0f, 0.0f), settings);
+    update_bodies(&body_field, motion(0.0f, 0.0f), settings, field_body_lists);
     EXPECT_EQ(magnifier_list.count, 0);
     EXPECT_EQ(mirror_list.count, 0);
+}
+
+// The loop lists into the lists it is given and leaves the frame's alone, so
+// a second field (a test's, a benchmark's) sorts without touching them.
+TEST_F(BodyFieldTest, BodyLoopListsIntoTheGivenListsOnly) {
+    mirror_ball_shape = 6;
+    sync_body_count();
+    body_field.bodies[10].shape = 7;  // a mirror ball
+    body_field.bodies[10].pos[0] = body_field.bodies[10].pos[1] = body_field.bodies[10].pos[2] = 0;
+    magnifier_list.count = glass_list.count = mirror_list.count = draw_candidates.count = 3;
+    static slot_list magnifiers, glass_balls, mirror_balls, ordinary;
+    mirror_balls.count = 99;  // emptied first
+    update_bodies(&body_field, motion(0.0f, 0.0f), settings,
+                  {&magnifiers, &glass_balls, &mirror_balls, &ordinary});
+    EXPECT_EQ(magnifiers.count + glass_balls.count + mirror_balls.count + ordinary.count,
+              body_field.live_count);
+    bool listed = false;
+    for (int k = 0; k < mirror_balls.count; k++) listed |= mirror_balls.slots[k] == 10;
+    EXPECT_TRUE(listed);
+    for (const slot_list *frame_list : {&magnifier_list, &glass_list, &mirror_list, &draw_candidates})
+        EXPECT_EQ(frame_list->count, 3);
 }
 
 TEST_F(BodyFieldTest, OrdinaryBodyWithALensShapeIsListedAsALens) {
@@ -154,7 +177,7 @@ TEST_F(BodyFieldTest, OrdinaryBodyWithALensShapeIsListedAsALens) {
     body &b = body_field.bodies[10];
     b.shape = 7;  // the second shape of the mirror kind
     b.pos[0] = b.pos[1] = b.pos[2] = 0.0f;
-    update_bodies(&body_field, motion(0.0f, 0.0f), settings);
+    update_bodies(&body_field, motion(0.0f, 0.0f), settings, field_body_lists);
     ASSERT_GE(mirror_list.count, 1);
     bool listed = false;
     for (int k = 0; k < mirror_list.count; k++) listed |= mirror_list.slots[k] == 10;
@@ -170,7 +193,7 @@ TEST_F(BodyFieldTest, ShrinkingAndGrowingTheDensityBringsBackTheSameBodies) {
     settings.density = 40;
     sync_body_count();
     EXPECT_EQ(body_field.live_count, 40);
-    for (int f = 0; f < 5; f++) update_bodies(&body_field, motion(0.02f, 22.0f), settings);
+    for (int f = 0; f < 5; f++) update_bodies(&body_field, motion(0.02f, 22.0f), settings, field_body_lists);
 
     settings.density = 50;
     sync_body_count();
@@ -207,7 +230,7 @@ TEST_F(BodyFieldTest, LoweringTheRenderDistanceRecyclesWhilePaused) {
     settings.density = 50 * 400 / 200;  // keep the live count
     sync_body_count();
     ASSERT_EQ(body_field.live_count, 143);
-    update_bodies(&body_field, motion(0.02f, 22.0f, 1), settings);
+    update_bodies(&body_field, motion(0.02f, 22.0f, 1), settings, field_body_lists);
 
     int recycled = 0;
     for (int i = 0; i < body_field.live_count; i++) {
@@ -231,7 +254,7 @@ TEST_F(BodyFieldTest, RecycledBodiesEnterOnTheFarCapOfTheFlightDirection) {
             b.pos[0] = b.pos[1] = 0.0f;
             b.pos[2] = -c.sign * (r + 1.0f);  // just left the sphere behind
         }
-        update_bodies(&body_field, motion(0.0f, 0.0f), settings);
+        update_bodies(&body_field, motion(0.0f, 0.0f), settings, field_body_lists);
         EXPECT_EQ(draw_candidates.count, 0);
         for (int i = 0; i < body_field.live_count; i++) {
             const body &b = body_field.bodies[i];
@@ -249,10 +272,10 @@ TEST_F(BodyFieldTest, RecycledBodyFadesInOverAboutHalfASecondAlsoWhilePaused) {
     b.pos[0] = b.pos[1] = b.pos[2] = 0.0f;
     b.fade_in = 0.0f;
     float z = b.pos[2];
-    for (int f = 0; f < 9; f++) update_bodies(&body_field, motion(0.05f, 22.0f, 1), settings);
+    for (int f = 0; f < 9; f++) update_bodies(&body_field, motion(0.05f, 22.0f, 1), settings, field_body_lists);
     EXPECT_EQ(b.pos[2], z);
     EXPECT_NEAR(b.fade_in, 0.99f, 1e-5f);
-    update_bodies(&body_field, motion(0.05f, 22.0f, 1), settings);
+    update_bodies(&body_field, motion(0.05f, 22.0f, 1), settings, field_body_lists);
     EXPECT_EQ(b.fade_in, 1.0f);
 }
 

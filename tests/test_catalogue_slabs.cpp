@@ -7,6 +7,7 @@
 #include "shapes/catalogue.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 #include <gtest/gtest.h>
 

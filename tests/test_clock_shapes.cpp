@@ -11,6 +11,7 @@
 #include "shapes/clock_shapes.h"
 #include "shapes/shape_names.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "gl_test_window.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cstdlib>
@@ -24,8 +25,10 @@
 #include "render/bloom.h"
 #include "render/gl_entry_points.h"
 #include "render/gl_setup.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

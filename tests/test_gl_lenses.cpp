@@ -8,6 +8,7 @@
 
 #include "gl_test_window.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <cmath>
@@ -23,8 +24,10 @@
 #include "render/frame_copy.h"
 #include "render/frustum.h"
 #include "render/lenses.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 

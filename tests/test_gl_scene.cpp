@@ -6,6 +6,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <algorithm>
@@ -20,8 +21,10 @@
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/bloom.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -149,7 +152,7 @@ TEST_F(GlScene, BufferPathsMatchTheImmediatePathInCountersAndPixels) {
     body_field.live_count = 5;
     for (int i = 0; i < 5; i++) body_field.bodies[i] = bodies[i];
     body_field.bodies[1].angle = 0.6f;  // turns the 4-D shape in its extra planes
-    update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings);
+    update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings, field_body_lists);
     ASSERT_EQ(draw_candidates.count, 5);
     frame_params_record p = no_glow_params();
 

@@ -20,7 +20,9 @@
 #include "render/frame_copy.h"
 #include "render/gl_entry_points.h"
 #include "render/glow.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
+#include "shapes/shapes_state.h"
 #include "support/bloom_model.h"
 
 struct level_size_case {

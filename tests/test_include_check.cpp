@@ -1,6 +1,7 @@
 // The include check over small trees written for each case: a header of a
 // higher folder, a circle of two or three modules (a platform file counting
-// as its header's module) and the includes that are allowed.
+// as its header's module), a mutable global declared outside its folder's
+// state header, and the includes and declarations that are allowed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,6 +48,21 @@ const include_case INCLUDE_CASES[] = {
       {"app/frame.cpp", "#include \"app/saver.h\"\n"}, {"app/frame.h", "#pragma once\n"},
       {"app/saver.cpp", "#include \"app/window_system.h\"\n"}, {"app/saver.h", "#pragma once\n"}},
      false, "circle: app/frame -> app/saver -> app/window_system -> app/frame"},
+    {"a mutable global declared in a header other than its folder's state header",
+     {{"render/draw.h", "#pragma once\nextern const int DRAW_LIMIT;\n  extern int drawn_count;\n"},
+      {"render/render_state.h", "#pragma once\n"}},
+     false, "render/draw.h:3 declares a mutable global outside render/render_state.h"},
+    {"the state header of another folder is not this folder's",
+     {{"field/render_state.h", "#pragma once\nextern int drawn_count;\n"}},
+     false, "field/render_state.h:2 declares a mutable global outside field/field_state.h"},
+    {"mutable globals in the state header, constants and C linkage elsewhere",
+     {{"render/render_state.h", "#pragma once\n#include \"render/draw.h\"\nextern draw_record drawn;\n"},
+      {"render/draw.h", "#pragma once\nstruct draw_record {};\nextern const int DRAW_LIMIT;\n"
+                        "extern constexpr int DRAW_MAX = 4;\nextern \"C\" int c_entry();\n"},
+      {"render/draw.cpp", "#include \"render/draw.h\"\n#include \"render/render_state.h\"\n"
+                          "extern char **environ;\ndraw_record drawn;\n"},
+      {"support/model.h", "#pragma once\nextern int model_mode;\n"}},
+     true, ""},
     {"downward includes, a header with its source, users including anything",
      {{"base/records.h", "#pragma once\n"},
       {"render/draw.h", "#include \"base/records.h\"\n#include \"field/bodies.h\"\n"},

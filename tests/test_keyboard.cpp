@@ -4,6 +4,7 @@
 // the key help made from it.
 #include <gtest/gtest.h>
 
+#include "field/field_state.h"
 #include "render/glfw_headers.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/app_state.h"
 #include "app/platform.h"
 #include "app/settings.h"
 #include "e2e_util.h"

@@ -6,6 +6,7 @@
 #include "gl_test_window.h"
 #include "test_shapes.h"
 
+#include "field/field_state.h"
 #include "render/gl_headers.h"
 
 #include <cstdlib>
@@ -16,8 +17,10 @@
 #include "field/body_field.h"
 #include "render/frustum.h"
 #include "render/gl_entry_points.h"
+#include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 #include "support/line_replay.h"
 
 namespace {
@@ -73,7 +76,7 @@ protected:
             b.fade_in = 1.0f;
             b.lens_base = -1;
         }
-        update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings);
+        update_bodies(&body_field, {0.0f, 0.0f, 0.0f, 0.0f, 1}, settings, field_body_lists);
     }
 
     void TearDown() override {

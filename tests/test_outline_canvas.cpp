@@ -2,6 +2,7 @@
 // the canvas limits, and the flat, extruded and reduced shape forms.
 #include "base/angles.h"
 #include "shapes/outline_canvas.h"
+#include "shapes/shapes_state.h"
 
 #include <gtest/gtest.h>
 

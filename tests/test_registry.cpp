@@ -5,6 +5,7 @@
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 #include <gtest/gtest.h>
 

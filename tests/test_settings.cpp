@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/app_state.h"
 #include "app/frame.h"
 #include "app/run_description.h"
 #include "app/settings.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 // Appends a 4-D shape: two unit squares joined along the fourth axis, so it
 // takes the streamed buffer path.

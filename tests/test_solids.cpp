@@ -2,6 +2,7 @@
 #include "app/app_state.h"
 #include "shapes/fixed_solids.h"
 #include "shapes/hand_solids.h"
+#include "shapes/shapes_state.h"
 #include "shapes/solid_builders.h"
 #include "shapes/shape_table.h"
 

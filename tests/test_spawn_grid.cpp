@@ -8,8 +8,10 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "field/body_field.h"
+#include "field/field_state.h"
 #include "field/spawn_grid.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ protected:
         sync_bodies(f, s);
         body_motion m = {st.step, s.speed >= 0 ? 120.0f : -120.0f, 0.9f, 0.5f, st.paused};
         m.approach_speed *= s.speed / 100.0f;
-        for (int k = 0; k < st.frames; k++) update_bodies(f, m, s);
+        for (int k = 0; k < st.frames; k++) update_bodies(f, m, s, field_body_lists);
     }
 
     // Runs the steps on both fields and compares them after each step;

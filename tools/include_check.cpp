@@ -4,6 +4,12 @@
 // modules (a folder's x.h with its x.cpp) include each other, directly or
 // round a longer circle. Tests, tools, benchmarks and checks may include
 // anything and are included by nothing.
+// A product folder's mutable globals are declared in one header,
+// <folder>/<folder>_state.h (app/app_state.h, render/render_state.h, ...), so
+// that one look finds them: an `extern` that is not const in any other
+// header of base, shapes, field, render, osd or app is a fault. Any module
+// may read the state, and a state header includes only the headers of the
+// records it declares, so its own includes take no part in circles.
 //
 // Usage: include_check SOURCE_DIR
 // Prints each fault and exits 1 when there is one, else exits 0.
@@ -22,6 +28,8 @@ namespace fs = std::filesystem;
 // The layers from the bottom up.
 static const char *const LAYERS[] = {"base", "shapes", "field", "render", "osd", "app", "support"};
 constexpr int LAYER_COUNT = (int)(sizeof LAYERS / sizeof LAYERS[0]);
+// The layers of the programs themselves (support serves tests and benchmarks).
+constexpr int PRODUCT_LAYER_COUNT = LAYER_COUNT - 1;
 // Folders above every layer, whose files nothing includes.
 static const char *const USERS[] = {"tests", "tools", "bench", "checks"};
 
@@ -53,6 +61,30 @@ static std::string module_of(const std::string &path) {
             return module.substr(0, module.size() - suffix.size());
     }
     return module;
+}
+
+// "render/render_state.h" for "render": the one header of a folder that
+// declares its mutable globals.
+static std::string state_header_of(const std::string &folder) {
+    return folder + "/" + folder + "_state.h";
+}
+
+// The lines of a file that declare a mutable global: they begin with `extern`
+// and go on with neither `const`, `constexpr` nor a linkage string.
+static std::vector<int> mutable_extern_lines(const fs::path &file) {
+    std::vector<int> out;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); number++) {
+        size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 7, "extern ") != 0) continue;
+        at = line.find_first_not_of(" \t", at + 7);
+        if (at == std::string::npos) continue;
+        std::string rest = line.substr(at);
+        bool constant = rest.compare(0, 6, "const ") == 0 || rest.compare(0, 10, "constexpr ") == 0;
+        if (!constant && rest[0] != '"') out.push_back(number);
+    }
+    return out;
 }
 
 // The quoted includes of a file that name a path with a folder.
@@ -127,6 +159,15 @@ int main(int argc, char **argv) {
         int rank = folder_rank(folder);
         for (const fs::path &file : files) {
             std::string name = fs::relative(file, root).generic_string();
+            bool state_header = name == state_header_of(folder);
+            bool header = file.extension() == ".h";
+            if (rank < PRODUCT_LAYER_COUNT && header && !state_header) {
+                for (int line : mutable_extern_lines(file)) {
+                    std::printf("%s:%d declares a mutable global outside %s\n", name.c_str(),
+                                line, state_header_of(folder).c_str());
+                    faults++;
+                }
+            }
             for (const std::string &included : quoted_includes(file)) {
                 int included_rank = folder_rank(folder_of(included));
                 if (included_rank < 0) continue;  // not a folder of this tree
@@ -135,7 +176,7 @@ int main(int argc, char **argv) {
                                 included.c_str());
                     faults++;
                 }
-                if (rank < LAYER_COUNT && module_of(included) != module_of(name))
+                if (rank < LAYER_COUNT && !state_header && module_of(included) != module_of(name))
                     graph.edges[module_of(name)].insert(module_of(included));
             }
         }

@@ -29,6 +29,7 @@
 #include "shapes/shape_names.h"
 #include "shapes/shape_registry.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 #include "tools/shape_tool_files.h"
 
 #include <cerrno>

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/platform.h"
 #include "app/settings.h"
 #include "settings_cases.h"
