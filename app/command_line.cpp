@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/look_choice.h"
 #include "app/platform.h"
 
 const char *program_version() { return TESSAVIRON_VERSION; }
@@ -26,6 +27,8 @@ app_command_line parse_app_command_line(int argc, const char *const *argv) {
     c.command = APP_RUN;
     c.error[0] = 0;
     for (int i = 1; i < argc; i++) {
+        // The look options are read by the entry point (app/look_choice.h).
+        if (is_look_option(argv[i])) continue;
         const app_option *found = nullptr;
         for (const app_option &o : APP_OPTIONS)
             if (std::strcmp(argv[i], o.spelling) == 0) found = &o;
@@ -53,6 +56,7 @@ void print_app_usage(FILE *out) {
                  SETTINGS_FILE_SHOWN);
     for (const app_option &o : APP_OPTIONS)
         if (o.help) std::fprintf(out, "  %-14s %s\n", o.names, o.help);
+    print_look_options(out, 14);
 }
 
 void print_version(FILE *out, const char *program) {

@@ -15,8 +15,8 @@ struct app_command_line {
     char        error[200];  // not empty: the one line to print before the usage, then exit 2
 };
 
-// Reads the app's arguments: --help or -h, --version; any other argument
-// is an error.
+// Reads the app's arguments: --help or -h, --version; the look options
+// pass (the entry point reads them); any other argument is an error.
 app_command_line parse_app_command_line(int argc, const char *const *argv);
 
 // The app's usage: every option, the settings file and where the keys are listed.

@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/frame_pacing.h"
 #include "app/keyboard.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/run_description.h"
@@ -24,6 +25,7 @@
 #include "render/bloom.h"
 #include "render/frame_copy.h"
 #include "render/frustum.h"
+#include "render/gl_baseline.h"
 #include "render/gl_setup.h"
 #include "render/lenses.h"
 #include "render/render_state.h"
@@ -78,7 +80,8 @@ static bool open_window(const run_description &run) {
     }
     watch_x_connection(save_settings_at_exit);
     watch_session_end(save_settings_at_exit);
-    glfwWindowHint(GLFW_SAMPLES, 4);
+    frame_look = choose_look(run.look);
+    glfwWindowHint(GLFW_SAMPLES, look_rows[frame_look].samples);
     app_window = create_window(run.window);
     if (!app_window) {
         std::fprintf(stderr, "Failed to create window\n");
@@ -107,9 +110,7 @@ static void install_input(const run_description &run) {
 
 // The GL limits and entry points, and the drawing into a host's window.
 static void start_gl(const run_description &run) {
-    GLfloat range[2] = {1, 10};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);
-    max_line_width = range[1] > 1 ? range[1] : 10;
+    read_line_width_range();
 
     init_gl_extensions();
     if (run.window == WINDOW_IN_HOST) start_embedded_drawing();
@@ -127,15 +128,6 @@ static void apply_settings(const run_description &run) {
     if (run.console_text) print_key_help();
 }
 
-static void set_fixed_gl_state() {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_MULTISAMPLE);
-    glDisable(GL_DEPTH_TEST);
-}
-
 int program_startup(const run_description &run) {
     current_run = run;
     prepare_process(run);
@@ -144,7 +136,7 @@ int program_startup(const run_description &run) {
     install_input(run);
     start_gl(run);
     apply_settings(run);
-    set_fixed_gl_state();
+    set_gl_baseline();
     last_activity_time = glfwGetTime();
     return 0;
 }
@@ -165,6 +157,7 @@ overlay_inputs overlay_inputs_now() {
     in.stats = frame_stats;
     in.live_count = body_field.live_count;
     in.counters = frame_counters;
+    in.look = frame_look;
     return in;
 }
 

@@ -2,10 +2,13 @@
 // (a logout, a closed terminal, Ctrl-C) ends it as Esc does: settings saved,
 // status 0. --help and --version print and exit before anything else is
 // touched; an unknown argument prints one line and the usage and exits 2.
+// --full-look or --light-look (or TESSAVIRON_LOOK) forces a look.
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/frame.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/run_description.h"
@@ -28,5 +31,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     install_termination_handlers();
-    return run_program(app_run());
+    run_description run = app_run();
+    run.look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
+    return run_program(run);
 }

@@ -3,16 +3,19 @@
 // window whose number follows, as Windows' Screen Saver Settings asks; with
 // no such window, or no display, it exits at once with status 0); the options of screensaver daemons
 // (--window-id, --root and the XSCREENSAVER_WINDOW variable) make the run
-// draw into a window they give. A termination signal ends the run after the
-// frame and then the process by that signal. The long commands, which no
-// host passes, print the usage or the version, or add the saver to the
-// user's XScreenSaver list or take it out, and open no window.
+// draw into a window they give; --full-look or --light-look (or the
+// TESSAVIRON_LOOK variable, for the .scr) forces a look. A termination
+// signal ends the run after the frame and then the process by that signal.
+// The long commands, which no host passes, print the usage or the version,
+// or add the saver to the user's XScreenSaver list or take it out, and open
+// no window.
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_state.h"
 #include "app/command_line.h"
 #include "app/frame.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/run_description.h"
@@ -64,8 +67,10 @@ int main(int argc, char **argv) {
         break;
     }
     install_termination_handlers();
-    int status = run_program(saver_run(line.target == SAVER_FULL_SCREEN ? WINDOW_FULL_SCREEN
-                                                                        : WINDOW_IN_HOST));
+    run_description run =
+        saver_run(line.target == SAVER_FULL_SCREEN ? WINDOW_FULL_SCREEN : WINDOW_IN_HOST);
+    run.look = parse_look_request(argc, argv, std::getenv("TESSAVIRON_LOOK"));
+    int status = run_program(run);
     // A daemon that ended the run by a signal expects to see it end by that
     // signal, not by a plain exit.
     if (status == 0) end_by_termination_signal();

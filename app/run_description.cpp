@@ -17,6 +17,7 @@ run_description app_run() {
     app.saver_end_checks = false;
     app.seed = -1;
     app.tune_allocator = true;
+    app.look = LOOK_BY_RENDERER;
     return app;
 }
 
@@ -31,5 +32,6 @@ run_description saver_run(run_window_kind window) {
     saver.saver_end_checks = true;
     saver.seed = -1;
     saver.tune_allocator = true;
+    saver.look = LOOK_BY_RENDERER;
     return saver;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/app_state.h"
+#include "app/look_choice.h"
 #include "app/platform.h"
 #include "app/process.h"
 #include "app/window_system.h"
@@ -129,6 +130,7 @@ void print_saver_usage(FILE *out) {
                  "       tessaviron_saver --window-id ID | --root\n"
                  "       tessaviron_saver --add-to-xscreensaver [--only] | --remove-from-xscreensaver\n"
                  "       tessaviron_saver --help | --version\n"
+                 "       (each run also takes --full-look or --light-look)\n"
                  "\n"
                  "Shows the Tessaviron scene with the look last set in the app (saved in\n"
                  "%s); any key, click or mouse movement ends it. /s or no\n"
@@ -139,6 +141,7 @@ void print_saver_usage(FILE *out) {
                  SETTINGS_FILE_SHOWN);
     for (const saver_long_command &c : SAVER_LONG_COMMANDS)
         std::fprintf(out, "  %-27s %s\n", c.spelling, c.help);
+    print_look_options(out, 27);
 }
 
 saver_command_line parse_saver_command_line(int argc, const char *const *argv,

@@ -6,6 +6,7 @@
 #include "render/glfw_headers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "app/frame_pacing.h"
 #include "field/body_field.h"
 #include "render/frame_copy.h"
+#include "render/look.h"
 #include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/clock_shapes.h"
@@ -104,4 +106,23 @@ std::vector<unsigned char> frame_at_rest(unsigned seed, int *w, int *h) {
     std::vector<unsigned char> rgb = read_back_frame(*w, *h);
     glfwSwapBuffers(app_window);
     return rgb;
+}
+
+void measure_bare_startup(double started) {
+    if (!glfwInit()) return;
+    glfwWindowHint(GLFW_SAMPLES, look_rows[LOOK_FULL].samples);
+    GLFWwindow *window = glfwCreateWindow(1100, 760, "Tessaviron", nullptr, nullptr);
+    if (window) {
+        glfwMakeContextCurrent(window);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glfwSwapBuffers(window);
+        glFinish();
+        std::printf("startup: ms=%.1f\n", (steady_seconds() - started) * 1000.0);
+        glfwDestroyWindow(window);
+    }
+    glfwTerminate();
+}
+
+double steady_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

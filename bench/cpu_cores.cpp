@@ -4,6 +4,9 @@
 // cores are process CPU time over wall time (the GL driver's threads
 // included), the median of the rounds:
 //   cpu: app_cores= glow0_cores= bare_cores= app_to_bare= fps: app= glow0= bare=
+// --cores S: the app's frames alone, paced, for S seconds once, with the
+// look and the window's size (the looks mode's children):
+//   cores: cores= fps= look= size=WxH
 #include "render/glfw_headers.h"
 
 #include <cstdio>
@@ -13,6 +16,8 @@
 #include "app/frame.h"
 #include "app/platform.h"
 #include "bench/bench_frames.h"
+#include "render/look.h"
+#include "render/render_state.h"
 
 // Cores busy and frames per second while running `frame` for `seconds`.
 static void cores_while(void (*frame)(), double seconds, double *cores, double *fps) {
@@ -52,6 +57,19 @@ void measure_cpu(double seconds, int rounds) {
     std::printf("cpu: app_cores=%.2f glow0_cores=%.2f bare_cores=%.2f app_to_bare=%.2f "
                 "fps: app=%.1f glow0=%.1f bare=%.1f\n",
                 a, p, b, b > 0 ? a / b : 0, app_fps, plain_fps, bare_fps);
+    view_flags.vsync = 0;
+    glfwSwapInterval(0);
+}
+
+void measure_cores(double seconds) {
+    view_flags.vsync = 1;
+    glfwSwapInterval(1);
+    double cores = 0, fps = 0;
+    cores_while(run_app_frame, seconds, &cores, &fps);
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(app_window, &w, &h);
+    std::printf("cores: cores=%.3f fps=%.2f look=%s size=%dx%d\n", cores, fps,
+                look_rows[frame_look].name, w, h);
     view_flags.vsync = 0;
     glfwSwapInterval(0);
 }

@@ -9,6 +9,7 @@
 
 #include "field/body_field.h"
 #include "osd/stroke_font.h"
+#include "render/gl_baseline.h"
 #include "render/wireframe_maths.h"
 
 static const char *on_off(int flag) { return flag ? "ON" : "OFF"; }
@@ -75,7 +76,7 @@ float panel_strength(double now, double last_activity) {
 
 int format_hud_line(int line, const frame_stats_record &stats, int live_count,
                     const frame_counters_record &counters, int vsync, bool bloom,
-                    char *out, int out_size) {
+                    const char *look, char *out, int out_size) {
     switch (line) {
     case 0: return std::snprintf(out, out_size, "FPS %.0f  %.2f MS", stats.fps, stats.frame_ms);
     case 1: return std::snprintf(out, out_size, "BODIES  %d", live_count);
@@ -85,6 +86,7 @@ int format_hud_line(int line, const frame_stats_record &stats, int live_count,
                                  (unsigned long)(counters.verts / 1000));
     case 5: return std::snprintf(out, out_size, "VSYNC   %s", on_off(vsync));
     case 6: return std::snprintf(out, out_size, "GLOW    %s", bloom ? "BLOOM" : "LEGACY");
+    case 7: return std::snprintf(out, out_size, "LOOK    %s", look);
     default: break;
     }
     if (out_size > 0) out[0] = '\0';
@@ -97,9 +99,10 @@ const float *fps_colour(float fps) {
     return fps < 55.0f ? low : good;
 }
 
-// Pixel coordinates with y up; saves every state the overlays change.
+// Pixel coordinates with y up; the colour and line width the overlays set
+// are saved, the blending they change returns to the baseline.
 static void begin_overlay(int w, int h) {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_LINE_BIT);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
@@ -115,6 +118,7 @@ static void end_overlay() {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
+    set_gl_baseline();
 }
 
 void draw_settings_panel(int w, int h, double now, double last_activity,
@@ -177,8 +181,8 @@ void draw_perf_hud(int w, int h, const overlay_inputs &in) {
             glColor4f(0.5f, 0.8f, 1.0f, 1.0f);
             glLineWidth(1.5f);
         }
-        format_hud_line(i, in.stats, in.live_count, in.counters, in.flags.vsync, bloom, text,
-                        sizeof text);
+        format_hud_line(i, in.stats, in.live_count, in.counters, in.flags.vsync, bloom,
+                        look_rows[in.look].name, text, sizeof text);
         draw_text(text, x, y - 21.0f * i, 13.0f);
     }
     end_overlay();

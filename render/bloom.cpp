@@ -17,16 +17,19 @@
 // Each level reads the one drawn just before it, so the chain is a dozen
 // render passes in strict order; on a software rasteriser every pass is a
 // hand-off to its threads and back, and the blit and the composite, each
-// over the whole multisampled frame, are the rest of the cost.
+// over the whole multisampled frame, are the rest of the cost. The light look
+// (render/look.h) starts the levels at a quarter of the frame, from the half
+// frame, which quarters the fill of every level and of the composite's
+// reads; it makes five of them, so that the smallest is the full look's
+// smallest and the glow reaches as far, and two passes fewer.
 #include "render/bloom.h"
 
 #include "render/gl_headers.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "render/frame_copy.h"
+#include "render/gl_baseline.h"
 #include "render/gl_entry_points.h"
+#include "render/look.h"
 #include "render/render_state.h"
 
 bool               bloom_available = false;
@@ -34,8 +37,18 @@ bloom_level_record bloom_levels[bloom_level_count] = {};
 bloom_level_record bloom_half_frame = {0, 0, 0, 0};
 bloom_level_record bloom_tent_rows = {0, 0, 0, 0};
 bloom_size_record  bloom_size = {0, 0};
-bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false};
+bloom_setup_record bloom_setup = {8, 1.0f, 1, false, false, false, bloom_level_count};
 bloom_work_record  bloom_work = {0, 0};
+
+float bloom_level_compensation(int levels) {
+    float all = 0.0f, used = 0.0f, weight = 1.0f;
+    for (int k = 0; k < bloom_level_count; k++) {
+        all += weight;
+        if (k < levels) used += weight;
+        weight *= bloom_up_gain;
+    }
+    return used > 0.0f ? all / used : 1.0f;
+}
 
 void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
                        int heights[bloom_level_count]) {
@@ -87,23 +100,6 @@ static void delete_bloom_levels() {
     delete_level(&bloom_tent_rows);
 }
 
-// True when the texture combiner of OpenGL 1.3 (or its extension) is there.
-static bool texture_combine_available() {
-    const char *version = (const char *)glGetString(GL_VERSION);
-    if (version && (std::atoi(version) > 1 || (version[0] == '1' && version[1] == '.' &&
-                                                 std::atoi(version + 2) >= 3)))
-        return true;
-    const char *extensions = (const char *)glGetString(GL_EXTENSIONS);
-    return extensions && std::strstr(extensions, "GL_ARB_texture_env_combine");
-}
-
-static int tap_units_available() {
-    if (!multitexture_entry_points_found() || !bloom_setup.combine) return 1;
-    GLint units = 1;
-    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
-    return units < 1 ? 1 : units > max_tap_units ? max_tap_units : units;
-}
-
 // Makes a framebuffer with a w x h colour texture of the given internal
 // format, linear filtering and clamp-to-edge; false when it is not complete
 // (it is left bound then).
@@ -126,19 +122,24 @@ static bool make_level(bloom_level_record *level, int w, int h, GLenum format) {
            gl_ext.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-// Makes the six levels for a w x h framebuffer, and the half-size frame
-// and tent-row targets when `half_frame` is set, with textures of the given internal
-// format; false when one of them is not a complete framebuffer. The
-// frame's framebuffer is bound either way.
-static bool make_bloom_levels(int w, int h, GLenum format, bool half_frame) {
+// Makes the first `count` levels for a w x h framebuffer, from half its size
+// or, with `quarter`, from a quarter; the half-size frame when the frame is blitted
+// or the levels start at a quarter; and the tent-row target when the frame
+// is blitted into levels that start at half size. Textures of the given
+// internal format; false when one of them is not a complete framebuffer.
+// The frame's framebuffer is bound either way.
+static bool make_bloom_levels(int w, int h, GLenum format, bool blit, bool quarter, int count) {
+    int half_widths[bloom_level_count], half_heights[bloom_level_count];
+    bloom_level_sizes(w, h, half_widths, half_heights);
     int widths[bloom_level_count], heights[bloom_level_count];
-    bloom_level_sizes(w, h, widths, heights);
+    bloom_level_sizes(quarter ? half_widths[0] : w, quarter ? half_heights[0] : h, widths, heights);
     bool complete = true;
-    for (int k = 0; k < bloom_level_count && complete; k++)
+    for (int k = 0; k < count && complete; k++)
         complete = make_level(&bloom_levels[k], widths[k], heights[k], format);
-    if (complete && half_frame)
-        complete = make_level(&bloom_half_frame, widths[0], heights[0], format) &&
-                   make_level(&bloom_tent_rows, widths[0], heights[1], format);
+    if (complete && (blit || quarter))
+        complete = make_level(&bloom_half_frame, half_widths[0], half_heights[0], format);
+    if (complete && blit && !quarter)
+        complete = make_level(&bloom_tent_rows, widths[0], heights[1], format);
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     return complete;
 }
@@ -151,37 +152,33 @@ static int level_texture_bits() {
     return bits;
 }
 
-static bool has_extension(const char *name) {
-    const char *extensions = (const char *)glGetString(GL_EXTENSIONS);
-    return extensions && std::strstr(extensions, name);
-}
-
-// The frame can be resolved and halved into a texture by one blit: the
-// blit is there and, for a multisampled window, may scale while it
-// resolves. Needs the texture units to fold the half frame into level 0.
-// Sets the blit's filter: a plain linear one for a window without
-// multisampling, else the scaled resolve.
+// Sets the half-frame blit's filter: a plain linear one for a window
+// without multisampling, else the scaled resolve.
 static bool half_frame_blit_available() {
-    if (!gl_ext.blit_framebuffer || bloom_setup.tap_units < 2) return false;
     GLint sample_buffers = 0;
     glGetIntegerv(GL_SAMPLE_BUFFERS, &sample_buffers);
     half_frame_filter = sample_buffers > 0 ? GL_SCALED_RESOLVE_NICEST_EXT : GL_LINEAR;
-    return sample_buffers == 0 || has_extension("GL_EXT_framebuffer_multisample_blit_scaled");
+    return decide_half_frame_blit(gl_context_capabilities, bloom_setup.tap_units,
+                                  sample_buffers > 0);
 }
 
 // 16-bit levels where they are honoured and complete, else 8-bit ones;
 // false when neither makes complete framebuffers.
 static bool make_levels_deep_or_plain(int w, int h) {
-    bloom_setup.combine = texture_combine_available();
-    bloom_setup.tap_units = tap_units_available();
+    bloom_setup.combine = gl_context_capabilities.texture_combine;
+    bloom_setup.tap_units = decide_tap_units(gl_context_capabilities, max_tap_units);
     bool blit = half_frame_blit_available();
-    if (make_bloom_levels(w, h, GL_RGBA16, blit) && level_texture_bits() >= 12) {
+    bool quarter = look_rows[frame_look].bloom_from_quarter;
+    int count = look_rows[frame_look].bloom_levels;
+    bloom_setup.from_quarter = quarter;
+    bloom_setup.level_count = count;
+    if (make_bloom_levels(w, h, GL_RGBA16, blit, quarter, count) && level_texture_bits() >= 12) {
         bloom_setup.level_bits = 16;
         bloom_setup.level_scale = deep_level_scale;
         bloom_setup.half_frame_blit = blit;
     } else {
         delete_bloom_levels();
-        if (!make_bloom_levels(w, h, GL_RGBA8, false)) return false;
+        if (!make_bloom_levels(w, h, GL_RGBA8, false, quarter, count)) return false;
         bloom_setup.level_bits = 8;
         bloom_setup.level_scale = 1.0f;
         bloom_setup.half_frame_blit = false;
@@ -369,7 +366,9 @@ static void blit_half_frame(int w, int h) {
 }
 
 void bloom_chain(int w, int h, float glow_factor) {
-    if (w != bloom_size.width || h != bloom_size.height) {
+    if (w != bloom_size.width || h != bloom_size.height ||
+        bloom_setup.from_quarter != look_rows[frame_look].bloom_from_quarter ||
+        bloom_setup.level_count != look_rows[frame_look].bloom_levels) {
         if (bloom_levels[0].framebuffer != 0) delete_bloom_levels();
         bloom_size = {0, 0};
         if (!make_levels_deep_or_plain(w, h)) {
@@ -380,7 +379,12 @@ void bloom_chain(int w, int h, float glow_factor) {
     }
     bloom_work = {0, 0};
     const bool blit = bloom_setup.half_frame_blit;
+    const bool quarter = bloom_setup.from_quarter;
+    // The half frame is level 0's own part (its down pass skipped) only
+    // where it is blitted for levels that start at half size.
+    const bool split = blit && !quarter;
     const float s = bloom_setup.level_scale;
+    const int levels = bloom_setup.level_count;
 
     if (blit) blit_half_frame(w, h);
     else copy_frame_to_texture(w, h);
@@ -397,19 +401,32 @@ void bloom_chain(int w, int h, float glow_factor) {
     glDisable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 
+    // Levels that start at a quarter are drawn from the half frame: where
+    // no blit made it, the copied frame is halved into it first, at full
+    // value, so that each pass averages 2 x 2 texels and no thin line falls
+    // between the samples.
+    if (quarter && !blit) {
+        bind_level_target(bloom_half_frame);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glBindTexture(GL_TEXTURE_2D, frame_copy.texture);
+        draw_textured_quad(0.0f, 0.0f, (float)w / frame_copy.width, (float)h / frame_copy.height);
+        bloom_work.quads++;
+    }
+
     // Down passes: each level replaces itself with the level above, halved;
     // the first one drawn from the frame also takes the levels' scale.
-    for (int k = blit ? 1 : 0; k < bloom_level_count; k++) {
+    for (int k = split ? 1 : 0; k < levels; k++) {
         bind_level_target(bloom_levels[k]);
-        bool from_frame = k == 0 || (k == 1 && blit);
+        bool from_half_frame = (k == 0 && quarter) || (k == 1 && split);
+        bool from_frame = k == 0 || from_half_frame;
         glColor4f(from_frame ? s : 1.0f, from_frame ? s : 1.0f, from_frame ? s : 1.0f, 1.0f);
-        if (k == 0) {
+        if (k == 0 && !quarter) {
             glBindTexture(GL_TEXTURE_2D, frame_copy.texture);
             draw_textured_quad(0.0f, 0.0f, (float)w / frame_copy.width,
                                (float)h / frame_copy.height);
         } else {
             glBindTexture(GL_TEXTURE_2D,
-                          k == 1 && blit ? bloom_half_frame.texture : bloom_levels[k - 1].texture);
+                          from_half_frame ? bloom_half_frame.texture : bloom_levels[k - 1].texture);
             draw_textured_quad(0.0f, 0.0f, 1.0f, 1.0f);
         }
         bloom_work.quads++;
@@ -418,20 +435,20 @@ void bloom_chain(int w, int h, float glow_factor) {
     // Up passes: each level adds a tent-filtered, enlarged copy of the level
     // below it, which already carries all smaller levels.
     glEnable(GL_BLEND);
-    for (int d = bloom_level_count - 2; d >= 1; d--) up_pass(d);
-    if (blit) split_up_pass_into_level_0();
+    for (int d = levels - 2; d >= 1; d--) up_pass(d);
+    if (split) split_up_pass_into_level_0();
     else up_pass(0);
 
     // Composite onto the frame.
     gl_ext.bind_framebuffer(GL_FRAMEBUFFER, frame_framebuffer);
     glViewport(0, 0, w, h);
     glBlendFunc(GL_ONE, GL_ONE);
-    composite(bloom_composite_gain * glow_factor / s);
+    composite(bloom_composite_gain * glow_factor / s * bloom_level_compensation(levels));
 
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glPopAttrib();
+    set_gl_baseline();
 }

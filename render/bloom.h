@@ -18,6 +18,12 @@ constexpr float bloom_composite_gain = 1.5f;   // level 0 is added onto the fram
 void bloom_level_sizes(int w, int h, int widths[bloom_level_count],
                        int heights[bloom_level_count]);
 
+// The composite's factor for a chain of `levels` levels instead of all
+// bloom_level_count: every level adds bloom_up_gain x the one below, so
+// the mean the fewer levels sum up to is scaled back to the whole chain's,
+// and the glow is no darker.
+float bloom_level_compensation(int levels);
+
 // One level of the bloom pyramid: a framebuffer with its colour texture.
 struct bloom_level_record {
     unsigned framebuffer;  // GL name, 0 until made
@@ -40,6 +46,8 @@ struct bloom_setup_record {
     int   tap_units;   // texture units summing tent taps in one quad (1: one quad a tap)
     bool  combine;     // the texture combiner is there: the composite scales up to 4 x
     bool  half_frame_blit;  // the frame is resolved and halved by one blit, not copied
+    bool  from_quarter;     // the levels start at a quarter of the frame (the light look)
+    int   level_count;      // levels made and run, at most bloom_level_count
 };
 
 // Work of the last bloom_chain call: framebuffer passes (the composite

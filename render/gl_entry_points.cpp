@@ -12,6 +12,7 @@
 #include "render/render_state.h"
 
 gl_entry_points_record gl_ext = {};
+gl_capabilities_record gl_context_capabilities = {};
 bool gl_fallbacks_forced = false;
 
 // Looks up `name` with the suffix of `kind`; null for an absent feature.
@@ -81,6 +82,16 @@ void lookup_gl_entry_points() {
     lookup(&gl_ext.multi_tex_coord_2f, "glMultiTexCoord2f", c.multitexture);
     check_framebuffer_names();
     check_buffer_names();
+
+    // What the lookup found is what the context offers from here on.
+    if (!framebuffer_entry_points_found()) c.framebuffers = GL_NAMES_ABSENT;
+    if (!gl_ext.blit_framebuffer) c.framebuffer_blit = GL_NAMES_ABSENT;
+    if (!buffer_entry_points_found()) c.buffers = GL_NAMES_ABSENT;
+    if (!multitexture_entry_points_found()) c.multitexture = GL_NAMES_ABSENT;
+    GLint units = 1;
+    if (c.multitexture != GL_NAMES_ABSENT) glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    c.texture_units = units;
+    gl_context_capabilities = c;
 }
 
 bool framebuffer_entry_points_found() {

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "render/gl_capabilities.h"
+
 #ifndef APIENTRY
 #define APIENTRY
 #endif
@@ -48,7 +50,8 @@ struct gl_entry_points_record {
 // the framebuffer blit and the two multitexture ones, each by the names the
 // feature goes by (needs a current context). The framebuffer and buffer
 // entry points are then tried once: where they hand out no object name (a
-// stub), they are cleared. Everything not offered stays null.
+// stub), they are cleared. Everything not offered stays null. Sets
+// gl_context_capabilities.
 void lookup_gl_entry_points();
 
 // Whether each group of entry points was found (in gl_ext).

@@ -11,6 +11,7 @@
 #include "field/body_field.h"
 #include "field/field_state.h"
 #include "render/frame_copy.h"
+#include "render/gl_baseline.h"
 #include "render/lens_maths.h"
 #include "render/render_state.h"
 
@@ -71,10 +72,7 @@ void begin_image() {
     glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-void end_image() {
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-}
+void end_image() { set_gl_baseline(); }
 
 // Image point k of the ring at disc radius r that samples the copy at radius q.
 void image_vertex(const lens_placement &p, const lens_copy_area &copy, double r, double q,

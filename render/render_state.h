@@ -1,9 +1,11 @@
 // Every mutable global of render/: what start-up found out about GL, the
 // bloom and frame-copy targets, and the frame's counters. A global anywhere
 // else in render/ is a fault (tools/include_check). Who writes each, and when:
-//   gl_ext, gl_fallbacks_forced
+//   gl_ext, gl_context_capabilities, gl_fallbacks_forced
 //                       lookup_gl_entry_points at start-up (the tests force
 //                       the fall-backs before it)
+//   frame_look          start-up, before the window is made (app/frame.cpp);
+//                       the tests set it to draw either look
 //   vbo_available, bloom_available
 //                       start-up (gl_setup.cpp, wireframe.cpp); bloom turns
 //                       bloom_available off for good when a level fails
@@ -25,7 +27,9 @@
 #include "render/bloom.h"
 #include "render/frame_copy.h"
 #include "render/frustum.h"
+#include "render/gl_capabilities.h"
 #include "render/gl_entry_points.h"
+#include "render/look.h"
 #include "render/wireframe.h"
 #include "render/wireframe_maths.h"
 
@@ -33,8 +37,9 @@
 // bloom level has been found incomplete. Once false it stays false.
 extern bool               bloom_available;
 extern bloom_level_record bloom_levels[bloom_level_count];
-// The frame resolved and halved to level 0's size by one blit, at full
-// value; level 0 itself then has no down pass.
+// The frame resolved and halved by one blit, at full value; level 0 itself
+// then has no down pass. Where the levels start at a quarter, the frame
+// halved (by the blit or a pass from the copy), which level 0 is drawn from.
 extern bloom_level_record bloom_half_frame;
 // Level 1's tent along x at level 0's columns, level 0 wide and level 1
 // high: the first half of level 0's up pass when the half frame is blitted.
@@ -53,6 +58,14 @@ extern unsigned frame_framebuffer;
 extern frustum_plane_set frustum_planes;
 
 extern gl_entry_points_record gl_ext;
+// The features of the current context, as decided from its version and
+// extensions and then narrowed to the entry points the lookup found, with
+// its texture units.
+extern gl_capabilities_record gl_context_capabilities;
+
+// The look of this run, decided at start-up before the window is made (the
+// window's samples depend on it). LOOK_FULL until then.
+extern look_kind frame_look;
 
 // Forces the fall-back paths: no framebuffer and no buffer objects, as on a
 // driver without them. Read by lookup_gl_entry_points; the environment

@@ -9,6 +9,8 @@
 # The names a new user is told in README (README) are the installed ones:
 # every file it lists, the program and arguments of its XScreenSaver entry
 # and the name that entry shows (the option file's), and the name MATE lists.
+# The saver's option file has the light look's checkbox, and the man pages
+# give the look options and every option the checkbox adds.
 # Run by CTest with BUILD_DIR, PREFIX and the GNUInstallDirs folders defined.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -82,6 +84,33 @@ foreach(hack ${hacks})
       message(FATAL_ERROR "${hack}.xml is not a valid option file:\n${output}")
     endif()
   endif()
+endforeach()
+
+# The look: XScreenSaver's settings have the checkbox that adds --light-look;
+# every option the option file's widgets add is one the saver's man page
+# gives; both man pages give both look options and the variable.
+file(READ "${PREFIX}/${DATADIR}/xscreensaver/config/tessaviron_saver.xml" text)
+if(NOT text MATCHES "<boolean [^>]*arg-set=\"--light-look\"")
+  message(FATAL_ERROR "tessaviron_saver.xml has no checkbox for --light-look")
+endif()
+file(READ "${PREFIX}/${MANDIR}/man6/tessaviron_saver.6" saver_page)
+string(REGEX MATCHALL "arg-(un)?set=\"[^\"]+\"" widget_args "${text}")
+foreach(widget_arg ${widget_args})
+  string(REGEX REPLACE "^arg-(un)?set=\"([^\"]+)\"$" "\\2" arg "${widget_arg}")
+  string(REPLACE "-" "\\-" man_arg "${arg}")
+  string(FIND "${saver_page}" ".B ${man_arg}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "tessaviron_saver.xml adds ${arg}, which tessaviron_saver(6) does not give")
+  endif()
+endforeach()
+foreach(page tessaviron.6 tessaviron_saver.6)
+  file(READ "${PREFIX}/${MANDIR}/man6/${page}" page_text)
+  foreach(name "\\-\\-full\\-look" "\\-\\-light\\-look" "TESSAVIRON_LOOK")
+    string(FIND "${page_text}" ".B ${name}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${page} does not give ${name}")
+    endif()
+  endforeach()
 endforeach()
 
 # The README's names.

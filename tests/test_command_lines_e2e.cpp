@@ -43,6 +43,9 @@ TEST(command_lines, help_version_and_unknown_options_without_a_display) {
         {TESSAVIRON_PATH,       {"--version"},         0, "tessaviron 1.", ""},
         {TESSAVIRON_PATH,       {"--bogus"},           2, "", "tessaviron: unknown option: --bogus\nusage: tessaviron"},
         {TESSAVIRON_PATH,       {"settings.txt"},      2, "", "tessaviron: unknown argument: settings.txt\nusage:"},
+        // A look option is no unknown option: the app goes on to start (and
+        // without a display stops there).
+        {TESSAVIRON_PATH,       {"--light-look"},      1, "Tessaviron: ", "Failed to init GLFW\n"},
         {TESSAVIRON_SAVER_PATH, {"--help"},            0, "usage: tessaviron_saver ", ""},
         {TESSAVIRON_SAVER_PATH, {"--version"},         0, "tessaviron_saver 1.", ""},
         {TESSAVIRON_SAVER_PATH, {"--add-to-xscreensaver", "--bogus"}, 2, "",

@@ -87,4 +87,58 @@ TEST(gl_capabilities, version_numbers) {
     }
 }
 
+// The combiner comes with OpenGL 1.3 or its extension, the scaled resolve
+// only with its extension; forcing the fall-backs leaves both.
+TEST(gl_capabilities, combiner_and_scaled_resolve) {
+    struct case_row { const char *version; const char *extensions; bool forced; bool combine, scaled; };
+    const case_row cases[] = {
+        // version          extensions                                        forced combine scaled
+        {"1.1 Microsoft",   "",                                               false, false, false},
+        {"1.2.1",           "GL_ARB_texture_env_combine",                     false, true,  false},
+        {"1.2.1",           "GL_ARB_texture_env_combine_extra",               false, false, false},
+        {"1.3",             "",                                               false, true,  false},
+        {"OpenGL ES 3.2",   "",                                               false, false, false},
+        {"4.5 (Compatibility Profile) Mesa 22.3.6",
+                            "GL_EXT_framebuffer_multisample_blit_scaled",     false, true,  true},
+        {"4.5 Mesa",        "GL_EXT_framebuffer_multisample_blit_scaled",     true,  true,  true},
+        {"3.1 Mesa",        "GL_EXT_framebuffer_multisample",                 false, true,  false},
+    };
+    for (const case_row &c : cases) {
+        offered = c.extensions;
+        gl_capabilities_record got = decide_gl_capabilities(c.version, offered_extension, c.forced);
+        EXPECT_EQ(got.texture_combine, c.combine) << c.version << " with " << c.extensions;
+        EXPECT_EQ(got.scaled_resolve_blit, c.scaled) << c.version << " with " << c.extensions;
+        EXPECT_EQ(got.texture_units, 1) << "units are the lookup's to ask";
+    }
+    offered = "";
+}
+
+// The bloom's taps share a quad only where units can be mixed; the half
+// frame is blitted only where the taps can fold it in and a multisampled
+// frame can be scaled as it is resolved.
+TEST(gl_capabilities, bloom_choices) {
+    struct case_row {
+        gl_names_kind multitexture; bool combine; int units;
+        gl_names_kind blit; bool scaled;
+        int tap_units; bool blit_plain, blit_multisampled;
+    };
+    const case_row cases[] = {
+        // multi combine units blit  scaled   taps  blit: plain  multisampled
+        {CORE,  true,   8,    CORE, true,      8,    true,        true},
+        {CORE,  true,   16,   CORE, false,     9,    true,        false},
+        {ARB,   true,   2,    EXT,  false,     2,    true,        false},
+        {CORE,  false,  8,    CORE, true,      1,    false,       false},
+        {NO,    true,   8,    CORE, true,      1,    false,       false},
+        {CORE,  true,   0,    CORE, true,      1,    false,       false},
+        {CORE,  true,   4,    NO,   true,      4,    false,       false},
+    };
+    for (const case_row &c : cases) {
+        gl_capabilities_record r = {NO, c.blit, NO, c.multitexture, c.combine, c.scaled, c.units};
+        int taps = decide_tap_units(r, 9);
+        EXPECT_EQ(taps, c.tap_units) << "units " << c.units;
+        EXPECT_EQ(decide_half_frame_blit(r, taps, false), c.blit_plain) << "units " << c.units;
+        EXPECT_EQ(decide_half_frame_blit(r, taps, true), c.blit_multisampled) << "units " << c.units;
+    }
+}
+
 }  // namespace

@@ -162,9 +162,9 @@ TEST(panel_fade, full_for_ten_seconds_then_gone_after_fourteen) {
 }
 
 std::string hud_line(int line, const frame_stats_record &st, int live, const frame_counters_record &fc,
-                     int vsync, bool bloom) {
+                     int vsync, bool bloom, const char *look = "FULL") {
     char out[HUD_LINE_MAX];
-    format_hud_line(line, st, live, fc, vsync, bloom, out, sizeof out);
+    format_hud_line(line, st, live, fc, vsync, bloom, look, out, sizeof out);
     return out;
 }
 
@@ -173,13 +173,14 @@ TEST(hud_text, lines_and_frame_rate_colour) {
     frame_counters_record fc = {48, 431, 12345};
     const char *expected[HUD_LINES] = {
         "FPS 60  16.78 MS", "BODIES  50", "DRAWN   48", "BATCHES 431",
-        "VERTS   12K",      "VSYNC   ON", "GLOW    BLOOM",
+        "VERTS   12K",      "VSYNC   ON", "GLOW    BLOOM", "LOOK    FULL",
     };
     for (int i = 0; i < HUD_LINES; ++i) EXPECT_EQ(hud_line(i, st, 50, fc, 1, true), expected[i]);
     fc.verts = 999;
     EXPECT_EQ(hud_line(4, st, 50, fc, 1, true), "VERTS   0K");
     EXPECT_EQ(hud_line(5, st, 50, fc, 0, false), "VSYNC   OFF");
     EXPECT_EQ(hud_line(6, st, 50, fc, 0, false), "GLOW    LEGACY");
+    EXPECT_EQ(hud_line(7, st, 50, fc, 0, false, look_rows[LOOK_LIGHT].name), "LOOK    LIGHT");
 
     const float *low = fps_colour(54.9f), *good = fps_colour(55.0f);
     EXPECT_FLOAT_EQ(low[0], 1.0f);

@@ -157,6 +157,11 @@ TEST(app_command_line, help_version_and_anything_else) {
         {{"file"},                   APP_RUN,     true},
         {{"-H"},                     APP_RUN,     true},
         {{""},                       APP_RUN,     true},
+        // The look options run the app; the entry point reads them.
+        {{"--light-look"},           APP_RUN,     false},
+        {{"--full-look", "--version"}, APP_VERSION, false},
+        {{"--light-look", "--bogus"}, APP_RUN,    true},
+        {{"--light"},                APP_RUN,     true},
     };
     for (const app_case &c : cases) {
         std::vector<const char *> argv = {"tessaviron"};

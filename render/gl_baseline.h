@@ -1,0 +1,13 @@
+// The frame's fixed GL state, stated once: set at start-up and by every pass
+// that changed it, before it returns.
+#pragma once
+
+// Additive blending (source alpha, one) on, line smoothing on at its nicest,
+// multisampling as the look has it, no depth test, and 2D texturing off on
+// unit 0 with the texture environment back at modulate. Matrices, line
+// width and colour are each pass's own.
+void set_gl_baseline();
+
+// Reads the aliased line-width range into max_line_width: its upper end, or
+// 10 where the implementation reports nothing above 1.
+void read_line_width_range();
