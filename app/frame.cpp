@@ -94,6 +94,7 @@ static bool open_window(const run_description &run) {
         return false;
     }
     watch_x_connection(save_settings_at_exit);
+    watch_session_end(save_settings_at_exit);
     full_screen_needs_override_redirect();   // decided when GLFW decides it
     frame_look = choose_look(run.look);
     glfwWindowHint(GLFW_SAMPLES, look_rows[frame_look].samples);

@@ -13,6 +13,8 @@
 #include <ctime>
 #include <string>
 
+#include "app/settings_file.h"
+
 // A modal box with a title, a text and one OK button, the information icon
 // where the system has one; returns once it is dismissed. Where no box can
 // be shown, prints the title and the text on standard error instead.
@@ -48,24 +50,46 @@ double process_cpu_seconds();
 
 // Installs `handler` for the signals that ask a program to end: SIGTERM,
 // SIGHUP and SIGINT on POSIX (restarting interrupted calls), SIGTERM and
-// SIGINT (Ctrl-C) on Windows.
+// SIGINT (Ctrl-C) on Windows, where the console's close, logoff, shutdown
+// and Ctrl-Break events of a program started from a console come to it as
+// SIGTERM (the event waits, the system holding the process, until the run
+// has ended).
 void catch_termination_signals(void (*handler)(int));
 
 // Opens the settings file for reading, only when it is a file (not a
-// directory, FIFO or device); nullptr otherwise.
-FILE *open_settings_for_reading(const char *path);
+// directory, FIFO or device) of at most SETTINGS_FILE_MAX_BYTES; nullptr
+// otherwise, `found` telling whether nothing is there or something that
+// cannot be read (on Windows also a file another program holds open without
+// sharing it).
+FILE *open_settings_for_reading(const char *path, settings_file_found *found);
 
 // Writes `text` (lines ending in '\n', written as the system's text files
 // end them) as the whole settings file at `path`: the old file stays whole
 // until the new one is complete on disk and takes its place (with the old
 // one's permissions, and on POSIX its owner and group where this process may
 // give them), and stays as it was when anything fails, a file-size limit
-// included. A read-only file, one this process may not read, or anything but
-// a file, is left alone. On POSIX, where the file cannot be replaced (no
-// temporary file can be made beside it, or it is mounted on its own) it is
-// rewritten in place so that an interruption leaves the old or the new
-// values; the temporary files of saves that were killed are removed.
+// included. A read-only file, one this process may not read, one larger than
+// SETTINGS_FILE_MAX_BYTES, or anything but a file, is left alone; the
+// temporary files of saves that were killed are removed.
+// On POSIX every step works on the opened folder, never on a path twice; a
+// process running as root for a folder of another user saves with that
+// user's rights (so a link can lead only where that user may write, and a
+// new file is theirs); a link is followed only where the kernel's
+// protected_symlinks rule would follow it (in a folder others may write
+// into, only the saver's own links and the folder owner's). Where the file
+// cannot be replaced (no complete temporary file can be made beside it, or
+// it is mounted on its own) it is rewritten in place, loading as the old or
+// the new values at every moment (app/settings_file.h).
+// On Windows a path too long to save in is reported on standard error.
 void write_settings_file(const char *path, const char *text, size_t length);
+
+// On Windows: when the session ends (a logoff or shutdown sends
+// WM_ENDSESSION to the program's windows, before the system ends the
+// process) `on_end` runs, on the program's own thread, inside the message;
+// the caller saves the app's settings there, and the run then ends as after
+// SIGTERM. Nothing to do on POSIX, where the session's end comes as SIGTERM
+// or SIGHUP.
+void watch_session_end(void (*on_end)());
 
 // Lets memory freed at the top of the heap stay with the process (the C
 // library's trim threshold raised to 256 MiB) where the C library has such a

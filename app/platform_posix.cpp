@@ -1,10 +1,13 @@
 // The POSIX side of the platform calls: the information box through a
 // desktop dialog program, environment text as it is, the process id and
 // signals, and the settings file read only when it is a regular file and
-// replaced through a temporary file and a rename (links followed, the old
-// file's permissions, owner and group kept), or rewritten in place where it
-// cannot be replaced.
+// replaced through a temporary file and a rename (the old file's permissions,
+// owner and group kept), or rewritten in place where it cannot be replaced:
+// every step against the opened folder, with the folder owner's rights when
+// root saves for another user, and links followed only as the kernel's
+// protected_symlinks rule would.
 #include "app/platform.h"
+#include "app/settings_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,14 +17,19 @@
 #include <string>
 
 #include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 #include <signal.h>
 #include <spawn.h>
+#include <sys/fsuid.h>
+#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,11 +154,15 @@ void open_missing_standard_streams() {
 
 // Opens the settings file for reading only when it is a regular file (a link
 // to one counts). Opening without blocking keeps a FIFO from stalling start-up.
-FILE *open_settings_for_reading(const char *path) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return nullptr;
+FILE *open_settings_for_reading(const char *path, settings_file_found *found) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *found = errno == ENOENT ? SETTINGS_FILE_MISSING : SETTINGS_FILE_UNREADABLE;
+        return nullptr;
+    }
+    *found = SETTINGS_FILE_UNREADABLE;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SETTINGS_FILE_MAX_BYTES) {
         close(fd);
         return nullptr;
     }
@@ -158,96 +170,79 @@ FILE *open_settings_for_reading(const char *path) {
     if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     FILE *f = fdopen(fd, "r");
     if (!f) close(fd);
+    else *found = SETTINGS_FILE_OPENED;
     return f;
 }
 
-// Follows a chain of symbolic links to the path of the file finally named.
-static std::string resolve_links(std::string path) {
-    for (int hop = 0; hop < 40; hop++) {
-        struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-        char target[4096];
-        ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-        if (n < 0 || n >= (ssize_t)sizeof target - 1) return path;
-        target[n] = '\0';
-        if (target[0] == '/') {
-            path = target;
-        } else {
-            size_t slash = path.rfind('/');
-            path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
-        }
-    }
-    return path;
-}
-
-static bool write_all(int fd, const char *text, size_t length) {
+static bool write_all(int fd, const char *text, size_t length, off_t offset) {
     while (length > 0) {
-        ssize_t n = write(fd, text, length);
+        ssize_t n = pwrite(fd, text, length, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) return false;
         text += n;
+        offset += n;
         length -= (size_t)n;
     }
     return true;
 }
 
-// Temporary files are named ".tessaviron.tmp-PID-XXXXXX" after the saving
-// process, so that a later save can tell its own leftovers (from a save that
-// was killed) from anything else in the folder.
-static const char TEMP_PREFIX[] = ".tessaviron.tmp-";
-
-// The process id in a temporary file's name; 0 when the name is not one of
-// ours.
-static long temp_file_pid(const char *name) {
-    size_t prefix = sizeof TEMP_PREFIX - 1;
-    if (std::strncmp(name, TEMP_PREFIX, prefix) != 0) return 0;
-    const char *p = name + prefix;
-    long pid = 0;
-    const char *digits = p;
-    while (*p >= '0' && *p <= '9' && pid < 100000000) pid = pid * 10 + (*p++ - '0');
-    if (p == digits || *p != '-' || std::strlen(p + 1) != 6) return 0;
-    return pid;
+// Bits for a temporary file's name: from the kernel's random source, or the
+// clock where that fails.
+static unsigned long long random_bits() {
+    unsigned long long bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) == (ssize_t)sizeof bits) return bits;
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    static unsigned long long calls = 0;
+    return (unsigned long long)t.tv_nsec * 6364136223846793005ull + (unsigned long long)t.tv_sec + ++calls;
 }
 
-// Removes the temporary files in `dir` that a save left behind: those of a
-// process that no longer runs, and any older than a minute (its process id
-// may since have been given to another program). A file a live save is
+// Removes the temporary files in the folder that a save left behind: those
+// of a process that no longer runs, and any older than a minute (its process
+// id may since have been given to another program). A file a live save is
 // writing at this moment is neither.
-static void remove_stale_temp_files(const std::string &dir) {
-    DIR *d = opendir(dir.empty() ? "." : dir.c_str());
-    if (!d) return;
+static void remove_stale_temp_files(int folder) {
+    int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR *d = fdopendir(listing);
+    if (!d) {
+        close(listing);
+        return;
+    }
     time_t now = time(nullptr);
     while (struct dirent *entry = readdir(d)) {
-        long pid = temp_file_pid(entry->d_name);
+        long pid = settings_temp_file_pid(entry->d_name);
         if (pid <= 0 || pid == (long)getpid()) continue;
-        std::string path = dir + entry->d_name;
         struct stat st;
-        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
         bool process_gone = kill((pid_t)pid, 0) != 0 && errno == ESRCH;
-        if (process_gone || now - st.st_mtime > 60) unlink(path.c_str());
+        if (process_gone || now - st.st_mtime > 60) unlinkat(folder, entry->d_name, 0);
     }
     closedir(d);
 }
 
-enum replace_outcome { REPLACED_OR_FAILED, NO_TEMP_FILE, RENAME_REFUSED };
-
-// Writes the text to a temporary file beside `target` and renames it over the
-// target, so the old file stays whole until the new one is. The new file gets
-// the old one's permissions and, where this process may give them, its owner
-// and group: a save by root (sudo keeping HOME) leaves the user's file the
-// user's. NO_TEMP_FILE when the temporary file cannot be made,
-// RENAME_REFUSED when the target cannot be renamed over (a file mounted on
-// its own, as containers bind files into place).
-static replace_outcome replace_file(const std::string &target, const char *text, size_t length,
-                                    const struct stat *old) {
-    size_t slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    remove_stale_temp_files(dir);
-    std::string temp = dir + TEMP_PREFIX + std::to_string((long)getpid()) + "-XXXXXX";
-    int fd = mkstemp(&temp[0]);
-    if (fd < 0) return NO_TEMP_FILE;
+// Writes the text to a new temporary file in the folder and renames it over
+// `name` there, so the old file stays whole until the new one is. The new
+// file gets the old one's permissions and, where this process may give them,
+// its owner and group (both read from the opened old file): a save by root
+// (sudo keeping HOME) in its own folder leaves a user's file the user's.
+// False, with the temporary file removed, when any step fails: none can be
+// made, it cannot be written whole (a full disk), or the rename is refused (a
+// file mounted on its own, as containers bind files into place).
+static bool replace_file(int folder, const char *name, const char *text, size_t length,
+                         const struct stat *old) {
+    remove_stale_temp_files(folder);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+        temp = settings_temp_name((unsigned long long)getpid(), random_bits());
+        fd = openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
     mode_t mode;
     if (old) {
         // The owner first: a change of owner clears the set-id bits.
@@ -259,42 +254,161 @@ static replace_outcome replace_file(const std::string &target, const char *text,
         mode = 0666 & ~mask;
     }
     fchmod(fd, mode);
-    bool ok = write_all(fd, text, length) && fsync(fd) == 0;
+    bool ok = write_all(fd, text, length, 0) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
-    int rename_error = 0;
-    if (ok && rename(temp.c_str(), target.c_str()) != 0) {
-        rename_error = errno;
-        ok = false;
-    }
-    if (!ok) unlink(temp.c_str());
-    return rename_error == EBUSY || rename_error == EXDEV ? RENAME_REFUSED : REPLACED_OR_FAILED;
+    if (ok && renameat(folder, temp.c_str(), folder, name) == 0) return true;
+    unlinkat(folder, temp.c_str(), 0);
+    return false;
 }
 
-// The fallback where the file cannot be replaced (no temporary file can be
-// made in its folder, or it is mounted on its own): rewrites an existing
-// regular file in place. The new text goes over the old first, padded with
-// empty lines to the old length, and only then is the length cut: an
-// interruption at any point leaves either the old text or the new one (with
-// empty lines after it, which loading skips), never an empty file.
-static void rewrite_in_place(const std::string &target, const char *text, size_t length) {
-    int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return;
+// The fallback where the file cannot be replaced: rewrites the opened file in
+// place by the plan of app/settings_file.h, so that an interruption at any
+// point (a kill, a full disk, a file-size limit) leaves a file that loads as
+// the old or the new settings, never an empty one. A failure while the old
+// values are restated at its end cuts it back to the old bytes.
+static void rewrite_in_place(int fd, const char *text, size_t length) {
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        std::string padded(text, length);
-        if ((off_t)length < st.st_size && st.st_size < 65536) padded.resize((size_t)st.st_size, '\n');
-        if (write_all(fd, padded.data(), padded.size()) && ftruncate(fd, (off_t)length) == 0) fsync(fd);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > SETTINGS_FILE_MAX_BYTES) return;
+    std::string old((size_t)st.st_size, '\0');
+    size_t got = 0;
+    while (got < old.size()) {
+        ssize_t n = pread(fd, &old[got], old.size() - got, (off_t)got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        got += (size_t)n;
     }
+    in_place_rewrite plan;
+    if (!plan_in_place_rewrite(old.data(), old.size(), text, length, &plan)) return;
+    for (int i = 0; i < plan.write_count; i++) {
+        const rewrite_write &w = plan.writes[i];
+        // The restated old values reach the disk before the start changes.
+        bool ok = i != plan.front_write || fsync(fd) == 0;
+        ok = ok && write_all(fd, plan.text + w.start, (size_t)w.length, (off_t)w.offset);
+        if (!ok) {
+            if (i <= plan.front_write && ftruncate(fd, (off_t)plan.old_length) != 0) {}
+            return;
+        }
+    }
+    if (ftruncate(fd, (off_t)plan.new_length) == 0) fsync(fd);
+}
+
+// A regular file `name` in the folder: replaced, or rewritten in place where
+// it cannot be replaced. Left alone when no one has write permission (root
+// could write it, but its owner has locked it), when it is larger than a
+// settings file, and when this process may not both read and write it (the
+// open, made with the save's rights, is the check): a file whose values this
+// run could not load would be replaced with the defaults.
+static void save_over_file(int folder, const char *name, const struct stat *seen, const char *text,
+                           size_t length) {
+    if ((seen->st_mode & 0222) == 0 || seen->st_size > SETTINGS_FILE_MAX_BYTES) return;
+    int fd = openat(folder, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat opened;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_ino == seen->st_ino &&
+        opened.st_dev == seen->st_dev && (opened.st_mode & 0222) != 0 &&
+        !replace_file(folder, name, text, length, &opened))
+        rewrite_in_place(fd, text, length);
     close(fd);
 }
 
-// A file we may not write, or one with no write permission for anyone (root
-// could write it, but its owner has locked it), is left as it is; so is one
-// we may not read, whose values this run could not load and would replace
-// with the defaults.
-static bool file_is_writable(const std::string &path, const struct stat *st) {
-    if ((st->st_mode & 0222) == 0) return false;
-    return access(path.c_str(), W_OK) == 0 && access(path.c_str(), R_OK) == 0;
+// Whether a link in `folder` may be followed by a save made as `saver`: in a
+// folder that others may write into (sticky, or writable by all) only the
+// saver's own links and the folder owner's, as the kernel's
+// protected_symlinks rule has it, whatever that setting is here. Elsewhere
+// the save's rights bound where a link can lead.
+static bool link_may_be_followed(const struct stat &link, const struct stat &folder, uid_t saver) {
+    bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) != 0;
+    return !shared || link.st_uid == saver || link.st_uid == folder.st_uid;
+}
+
+// Splits a path at its last slash: the folder part keeps the slash ("" when
+// there is none), the name is what follows.
+static void split_path(const std::string &path, std::string *folder, std::string *name) {
+    size_t slash = path.rfind('/');
+    *folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    *name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Saves as `name` in the opened folder, following a chain of links one
+// folder at a time (each opened relative to the one before, never resolved
+// again from a path): a regular file at the end is saved over, nothing there
+// is created, anything else is left alone.
+static void save_in_folder(int folder, std::string name, uid_t saver, const char *text, size_t length) {
+    int opened = -1;  // a folder this call opened
+    for (int hop = 0; hop < 40 && !name.empty(); hop++) {
+        struct stat folder_st, st;
+        if (fstat(folder, &folder_st) != 0) break;
+        if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) replace_file(folder, name.c_str(), text, length, nullptr);
+            break;
+        }
+        if (S_ISREG(st.st_mode)) save_over_file(folder, name.c_str(), &st, text, length);
+        if (!S_ISLNK(st.st_mode) || !link_may_be_followed(st, folder_st, saver)) break;
+        char target[4096];
+        ssize_t n = readlinkat(folder, name.c_str(), target, sizeof target - 1);
+        if (n <= 0 || n >= (ssize_t)sizeof target - 1) break;
+        target[n] = '\0';
+        std::string next_folder;
+        split_path(target, &next_folder, &name);
+        if (next_folder.empty()) continue;
+        int next = openat(folder, next_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0) break;
+        if (opened >= 0) close(opened);
+        folder = opened = next;
+    }
+    if (opened >= 0) close(opened);
+}
+
+// The rights a save runs with: a process running as root for a folder that
+// belongs to another user takes that user's rights for its file calls (the
+// file-system user and group, which only this thread's calls use, and the
+// user's groups), taken from the opened folder's owner; every other process
+// saves with its own.
+struct save_rights {
+    bool  switched;
+    uid_t uid;                 // the saver
+    gid_t own_gid;             // this thread's own file-system group, given back after
+    gid_t own_groups[256];
+    int   own_group_count;
+};
+
+// The thread's supplementary groups, set for this thread alone (the C
+// library's setgroups sets them for every thread of the process).
+static bool set_thread_groups(int count, const gid_t *groups) {
+    return syscall(SYS_setgroups, (long)count, groups) == 0;
+}
+
+static bool take_folder_owner_rights(const struct stat &folder, save_rights *rights) {
+    rights->switched = false;
+    rights->uid = geteuid();
+    if (rights->uid != 0 || folder.st_uid == 0) return true;
+    gid_t gid = folder.st_gid;
+    gid_t groups[256];
+    int count = 0;
+    if (const struct passwd *user = getpwuid(folder.st_uid)) {
+        gid = user->pw_gid;
+        count = (int)(sizeof groups / sizeof groups[0]);
+        if (getgrouplist(user->pw_name, gid, groups, &count) < 0) count = 0;
+    }
+    if (count == 0) groups[count++] = gid;
+    rights->own_gid = getegid();
+    rights->own_group_count = getgroups((int)(sizeof rights->own_groups / sizeof rights->own_groups[0]),
+                                        rights->own_groups);
+    if (rights->own_group_count < 0) return false;
+    if (!set_thread_groups(count, groups)) return false;
+    rights->switched = true;
+    rights->uid = folder.st_uid;
+    setfsgid(gid);
+    setfsuid(folder.st_uid);
+    // Each call returns the value it replaced: asking again tells whether it took.
+    return (uid_t)setfsuid(folder.st_uid) == folder.st_uid && (gid_t)setfsgid(gid) == gid;
+}
+
+static void give_back_rights(const save_rights &rights) {
+    if (!rights.switched) return;
+    setfsuid(geteuid());
+    setfsgid(rights.own_gid);
+    set_thread_groups(rights.own_group_count, rights.own_groups);
 }
 
 // A file larger than the process may write (a file-size limit) makes the
@@ -309,14 +423,19 @@ static void ignore_file_size_signal() {
 
 void write_settings_file(const char *path, const char *text, size_t length) {
     ignore_file_size_signal();
-    std::string target = resolve_links(path);
-    struct stat st;
-    bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return;   // never write over a non-file
-    if (exists && !file_is_writable(target, &st)) return;
-    if (replace_file(target, text, length, exists ? &st : nullptr) == REPLACED_OR_FAILED) return;
-    if (exists) rewrite_in_place(target, text, length);
+    std::string folder_path, name;
+    split_path(path, &folder_path, &name);
+    int folder = open(folder_path.empty() ? "." : folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    struct stat folder_st;
+    save_rights rights = {};
+    if (fstat(folder, &folder_st) == 0 && take_folder_owner_rights(folder_st, &rights))
+        save_in_folder(folder, name, rights.uid, text, length);
+    give_back_rights(rights);
+    close(folder);
 }
+
+void watch_session_end(void (*)()) {}
 
 void keep_freed_heap_memory() {
 #if defined(__GLIBC__)

@@ -36,6 +36,9 @@ void clamp_setting(settings_record *s, const settings_field &f) {
     case RULE_WRAP:
         v = std::fmod(v, (float)f.high);
         if (v < (float)f.low) v += (float)f.high;
+        // A value just below low comes round to high itself in a float: that
+        // is low again (a hue of 360 is 0, and loads as 0 when saved).
+        if (v >= (float)f.high) v = (float)f.low;
         if (!std::isfinite(v)) v = (float)f.default_value;
         break;
     case RULE_SWITCH:     v = v != 0.0f; break;

@@ -1,13 +1,15 @@
 // libFuzzer target over the settings loader: any bytes as the settings file.
 // After loading, every field must lie within its range; saving the record and
 // loading the saved text must give the same record (to the six significant
-// digits the file keeps), and from then on saving and loading change nothing.
+// digits the file keeps), and from then on saving and loading change nothing;
+// and the input rewritten in place loads as it did at every cut.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/settings.h"
 
@@ -76,6 +78,34 @@ static const settings_record POISON = {
     1,      1,     77.7f, 77.7f,  777, 777,  777,  1,
 };
 
+// The input as an old file rewritten in place with the saved defaults: cut
+// after any write, and in the middle of each, it loads exactly as the old
+// file did until the cut; the cut leaves the new text.
+static void check_in_place_rewrite(const char *old_text, size_t old_length, const settings_record &old) {
+    char fresh[1024];
+    int fresh_length = format_settings(&default_settings, fresh, sizeof fresh);
+    in_place_rewrite plan;
+    if (!plan_in_place_rewrite(old_text, old_length, fresh, (size_t)fresh_length, &plan)) {
+        if (!settings_text_is_utf16(old_text, old_length)) fail("an in-place rewrite was refused", old);
+        return;
+    }
+    std::string file(old_text, old_length);
+    for (int i = 0; i < plan.write_count; i++) {
+        const rewrite_write &w = plan.writes[i];
+        for (int bytes : {w.length / 2, w.length}) {
+            std::string cut = file;
+            if ((long long)cut.size() < w.offset + bytes) cut.resize((size_t)(w.offset + bytes), '\0');
+            cut.replace((size_t)w.offset, (size_t)bytes, plan.text + w.start, (size_t)bytes);
+            settings_record s = default_settings;
+            load_settings_text(&s, cut.data(), cut.size());
+            if (std::memcmp(&s, &old, sizeof s) != 0) fail("a rewrite in place cut short does not load as the old file", s);
+            if (bytes == w.length) file = cut;
+        }
+    }
+    file.resize((size_t)plan.new_length);
+    if (file != std::string(fresh, (size_t)fresh_length)) fail("the rewrite in place does not leave the new text", old);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     settings_record first = default_settings;
     load_settings_text(&first, (const char *)data, size);
@@ -99,5 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     char saved_third[1024];
     format_settings(&third, saved_third, sizeof saved_third);
     if (std::strcmp(saved_again, saved_third) != 0) fail("saved text is not stable", third);
+    // One small input in sixteen (picked by its bytes, so that a found input
+    // fails again): the check loads the input twice per write, where the rest
+    // loads it thrice, and the rules it checks do not depend on the length.
+    unsigned pick = 2166136261u;
+    for (size_t i = 0; i < size; i++) pick = (pick ^ data[i]) * 16777619u;
+    if (size <= 512 && pick % 16 == 0) check_in_place_rewrite((const char *)data, size, first);
     return 0;
 }

@@ -1,10 +1,12 @@
 // The table of settings-file texts and the value one field must load as:
-// the range rules, line parsing and both line ends. Each build reads them
+// the range rules, line parsing and both line ends; and texts to be read
+// as UTF-16. Each build reads them
 // through its own file calls (tests/test_settings.cpp on POSIX,
 // tests/windows/test_settings_win32.cpp on Windows).
 #pragma once
 
 #include <cfloat>
+#include <string>
 
 #include "app/settings.h"
 
@@ -26,6 +28,7 @@ inline const load_case LOAD_CASES[] = {
     {"size_min=1e999\n",            "no infinite size",     &settings_record::size_min, nullptr, FLT_MAX},
     {"hue=-30\n",                   "hue wraps negative",   &settings_record::hue, nullptr, 330},
     {"hue=725\n",                   "hue wraps past 360",   &settings_record::hue, nullptr, 5},
+    {"hue=-1e-12\n",                "hue just below 0 is 0", &settings_record::hue, nullptr, 0},
     {"size_min=0.1\nsize_max=0.2\n","size_min raised",      &settings_record::size_min, nullptr, 0.4},
     {"size_min=0.1\nsize_max=0.2\n","size_max follows",     &settings_record::size_max, nullptr, 0.4},
     {"size_min=60\n",               "size_min unbounded",   &settings_record::size_min, nullptr, 60},
@@ -52,3 +55,37 @@ inline const load_case LOAD_CASES[] = {
     {"\xEF\xBB\xBF\r\nspeed=-20\r\n","mark on its own line", &settings_record::speed, nullptr, -20},
     {"tumble=3\n\xEF\xBB\xBFspeed=-2\n","mark only at start",  &settings_record::speed, nullptr, 35},
 };
+
+// Texts (written here in UTF-8) that a file in UTF-16, of either byte order
+// and with its byte-order mark, holds.
+struct utf16_case {
+    const char *text;
+    const char *what;
+    float settings_record::*field;
+    float expected;
+};
+
+inline const utf16_case UTF16_CASES[] = {
+    {"speed=-20\r\nhue=0\r\n",                 "CRLF lines",              &settings_record::speed, -20},
+    {"speed=-20\r\nhue=0\r\n",                 "the last line",           &settings_record::hue,   0},
+    {"# r\xc3\xb6" "d \xe7\xba\xa2\nglow=95\n",     "a comment beyond ASCII",  &settings_record::glow,  95},
+    {"hue\xc3\xa9=10\nhue=20\xe2\x82\xac\n",       "no key or number beyond ASCII", &settings_record::hue, 20},
+};
+
+// UTF-8 text (of characters up to U+FFFF) as UTF-16 with its byte-order mark.
+inline std::string utf16_text(const char *utf8, bool little_endian) {
+    std::string out;
+    auto put = [&](unsigned unit) {
+        char lo = (char)(unit & 0xFF), hi = (char)(unit >> 8);
+        out += little_endian ? lo : hi;
+        out += little_endian ? hi : lo;
+    };
+    put(0xFEFF);
+    for (const unsigned char *p = (const unsigned char *)utf8; *p;) {
+        unsigned c = *p++;
+        if (c >= 0xE0) { c = (c & 0x0F) << 12; c |= (*p++ & 0x3F) << 6; c |= *p++ & 0x3F; }
+        else if (c >= 0xC0) { c = (c & 0x1F) << 6; c |= *p++ & 0x3F; }
+        put(c);
+    }
+    return out;
+}

@@ -100,14 +100,16 @@ TEST_F(app_run, read_only_file_is_not_saved) {
     EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
-TEST_F(app_run, full_disk_keeps_the_old_file_whole) {
+// A full disk: no new file can be written whole beside the old one, so the
+// save rewrites the old file in place (its one block has room for the new
+// text) and leaves no temporary file.
+TEST_F(app_run, full_disk_rewrites_the_file_in_place) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
     std::string disk = home + "/disk";
     ASSERT_EQ(mkdir(disk.c_str(), 0755), 0);
     if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const std::string old_text = "speed=-20\n";
-    write_file(disk + "/.tessaviron", old_text);
+    write_file(disk + "/.tessaviron", "speed=-20\n");
     // Fill the rest of the small disk.
     std::string fill = "dd if=/dev/zero of='" + disk + "/fill' bs=4k count=64 2>/dev/null";
     if (std::system(fill.c_str())) {}
@@ -115,7 +117,9 @@ TEST_F(app_run, full_disk_keeps_the_old_file_whole) {
     unsigned long w = find_program_window(&p, 60);
     ASSERT_NE(w, 0u) << no_window_note(p);
     EXPECT_EQ(close_with_keys(&p, w, {"Escape"}, 60), 0);
-    EXPECT_EQ(read_file(disk + "/.tessaviron"), old_text);
+    std::string expected = DEFAULT_TEXT;
+    expected.replace(expected.find("speed=35"), 8, "speed=-20");
+    EXPECT_EQ(read_file(disk + "/.tessaviron"), expected);
     EXPECT_EQ(run_capture("ls -A '" + disk + "'"), ".tessaviron\nfill\n") << "no temporary left";
     umount(disk.c_str());
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <signal.h>
 #include <string>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,7 +56,7 @@ enum save_path { BESIDE_A_TEMPORARY_FILE, IN_PLACE };
 
 // Starts a process that saves the two records in turn, forever, and kills it
 // at a random moment, 150 times; each time the file is either whole text, or
-// (in place) the new text followed by empty lines that loading skips. In
+// (in place, before the cut) one that loads as one of them. In
 // place, the folder is one where no temporary file can be made: read-only,
 // and the saving process not root, who could write it anyway.
 void kill_saves_at_random(save_path where) {
@@ -109,16 +110,22 @@ void kill_saves_at_random(save_path where) {
             ASSERT_EQ(chmod(home.c_str(), 0755), 0);
         }
         std::string text = read_file(file);
-        size_t end = text.find_last_not_of('\n');
-        if (where == IN_PLACE && end != std::string::npos && end + 2 < text.size()) {
-            text.resize(end + 2);   // the whole new text, and empty lines up to the old length
-            padded++;
+        // In place, the file between the first write and the cut holds more
+        // than either text: it must load as one of them.
+        if (where == IN_PLACE && text != first_text && text != second_text) {
+            settings_record loaded = default_settings;
+            load_settings_text(&loaded, text.data(), text.size());
+            const std::string as_loaded = saved_text(loaded);
+            if (as_loaded == first_text || as_loaded == second_text) {
+                text = as_loaded;
+                padded++;
+            }
         }
         outcome o = classify(text, first_text, second_text);
         counts[o]++;
         ASSERT_NE(o, OTHER_TEXT) << "round " << round << " left:\n" << text;
     }
-    std::printf("150 kills: %d left the first text, %d the second (%d of them before the cut)\n",
+    std::printf("150 kills: %d left the first settings, %d the second (%d of them before the cut)\n",
                 counts[OLD_TEXT], counts[NEW_TEXT], padded);
     // A save after the kills leaves the folder as it was: the temporary
     // files of the killed saves are gone.
@@ -135,6 +142,108 @@ TEST(kill_during_save, a_saving_process_killed_at_random_leaves_a_whole_file) {
 
 TEST(kill_during_save, a_rewrite_in_place_killed_at_random_leaves_a_whole_file) {
     kill_saves_at_random(IN_PLACE);
+}
+
+// Runs a save of `saved` in a child process traced by this one, as user
+// `uid` (root stays root), and kills it as it enters its `n`-th system call,
+// which never runs. Returns false when the save ended before that call: every
+// call has then been cut. -1 when the child cannot be traced here.
+int kill_at_system_call(int n, const settings_record &saved, const std::string &home, uid_t uid) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (uid != 0 && (setgid(uid) != 0 || setuid(uid) != 0)) _exit(2);
+        setenv("HOME", home.c_str(), 1);
+        unsetenv("USERPROFILE");
+        settings = saved;
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+        raise(SIGSTOP);
+        save_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFSTOPPED(status)) return -1;
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, (void *)(long)(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    int entered = 0, signal_to_pass = 0;
+    bool entering = true;
+    for (;;) {
+        if (ptrace(PTRACE_SYSCALL, pid, nullptr, (void *)(long)signal_to_pass) != 0) return -1;
+        signal_to_pass = 0;
+        waitpid(pid, &status, 0);
+        if (WIFEXITED(status) || WIFSIGNALED(status)) return 0;
+        if (!WIFSTOPPED(status)) continue;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal_to_pass = WSTOPSIG(status);
+            continue;
+        }
+        if (entering && ++entered == n) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return 1;
+        }
+        entering = !entering;
+    }
+}
+
+// A save cut at every one of its system calls in turn, each time in a fresh
+// copy of the old file: the file always loads as the old or the new
+// settings. Replacing a file beside which a new one can be made (where the
+// text must be one or the other exactly), and rewriting in place, in a
+// read-only folder, a file over 64 kB whose last line sets the glow, and a
+// file shorter than the new text.
+TEST(kill_during_save, a_save_cut_at_each_system_call_loads_as_the_old_or_the_new_settings) {
+    settings_record fresh = default_settings;
+    fresh.glow = 100;
+    fresh.hue = 10;
+    const std::string new_text = saved_text(fresh);
+    std::string long_text;
+    while (long_text.size() < 75000) long_text += "# a line of the user's own notes about the looks\n";
+    long_text += "glow=90\n";
+    struct cut_case { std::string old_text; bool read_only_home; const char *what; };
+    const cut_case cases[] = {
+        {"speed=-20\nglow=90\n", false, "replaced beside a temporary file"},
+        {long_text,              true,  "75 kB rewritten in place"},
+        {"glow=90\n",            true,  "a short file rewritten in place"},
+    };
+    for (const cut_case &c : cases) {
+        std::string home = make_temp_dir();
+        const std::string file = home + "/.tessaviron";
+        uid_t saver = c.read_only_home && geteuid() == 0 ? 65534 : geteuid();
+        if (saver != geteuid()) {
+            ASSERT_EQ(chown(home.c_str(), saver, saver), 0);
+        }
+        settings_record old_values = default_settings;
+        load_settings_text(&old_values, c.old_text.data(), c.old_text.size());
+        const std::string old_as_saved = saved_text(old_values);
+        int cuts = 0, old_count = 0, new_count = 0;
+        for (int n = 1;; n++) {
+            write_file(file, c.old_text);
+            if (saver != geteuid()) {
+                ASSERT_EQ(chown(file.c_str(), saver, saver), 0);
+            }
+            if (c.read_only_home) {
+                ASSERT_EQ(chmod(home.c_str(), 0555), 0);
+            }
+            int cut = kill_at_system_call(n, fresh, home, saver);
+            ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+            if (cut < 0) GTEST_SKIP() << "this machine does not let a test trace its child";
+            std::string text = read_file(file);
+            settings_record now = default_settings;
+            load_settings_text(&now, text.data(), text.size());
+            const std::string as_saved = saved_text(now);
+            if (!c.read_only_home) {
+                EXPECT_TRUE(text == c.old_text || text == new_text) << c.what << ", cut at call " << n << ":\n" << text;
+            }
+            ASSERT_TRUE(as_saved == old_as_saved || as_saved == new_text)
+                << c.what << ", cut at call " << n << " loads as:\n" << as_saved;
+            (as_saved == new_text ? new_count : old_count)++;
+            if (cut == 0) break;
+            cuts++;
+        }
+        EXPECT_EQ(read_file(file), new_text) << c.what << ": the save not cut";
+        std::printf("%s: %d cuts, %d left the old settings, %d the new\n", c.what, cuts, old_count, new_count);
+        remove_tree(home);
+    }
 }
 
 struct app_killed : private_display_fixture {};

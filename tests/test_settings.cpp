@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/mount.h>
@@ -16,6 +17,7 @@
 #include "app/frame.h"
 #include "app/run_description.h"
 #include "app/settings.h"
+#include "app/settings_file.h"
 #include "e2e_util.h"
 #include "settings_cases.h"
 #include "settings_text.h"
@@ -65,6 +67,58 @@ TEST_F(settings_files, long_line_is_read_in_parts) {
     settings_record s = load_text(text + "tumble=9\n");
     EXPECT_EQ(s.speed, 35.0f);
     EXPECT_EQ(s.tumble, 9.0f);
+}
+
+// A file far larger than any settings file (here sparse, so it costs no
+// disk) is neither read, which would hold up the start for seconds, nor saved
+// over: it is left alone like one that cannot be read.
+TEST_F(settings_files, a_file_beyond_the_size_limit_is_neither_read_nor_written) {
+    const long long sizes[] = {SETTINGS_FILE_MAX_BYTES + 1, 4LL << 30};
+    for (long long size : sizes) {
+        write_file(file(), "glow=95\n");
+        ASSERT_EQ(truncate(file().c_str(), (off_t)size), 0);
+        settings = default_settings;
+        load_settings();
+        EXPECT_EQ(settings.glow, 45.0f) << size << " bytes";
+        settings.glow = 10;
+        save_settings();
+        struct stat st;
+        ASSERT_EQ(stat(file().c_str(), &st), 0);
+        EXPECT_EQ((long long)st.st_size, size);
+        char start[8] = {};
+        FILE *f = std::fopen(file().c_str(), "rb");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(std::fread(start, 1, 7, f), 7u);
+        std::fclose(f);
+        EXPECT_STREQ(start, "glow=95");
+        unlink(file().c_str());
+    }
+}
+
+// A file there at start-up that could not be read is not saved over, even
+// once it can be: its values were never loaded.
+TEST_F(settings_files, a_file_unreadable_at_start_up_is_never_saved_over) {
+    write_file(file(), "speed=-7\n");
+    ASSERT_EQ(chmod(file().c_str(), 0200), 0);
+    // Root reads a file of any mode: as root the run is a child that has
+    // given up its privileges, and owns the folder and the file.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(file().c_str(), 65534, 65534), 0);
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        load_settings();
+        if (chmod(file().c_str(), 0600) != 0) _exit(3);
+        settings.speed = 50;
+        save_settings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(file()), "speed=-7\n");
 }
 
 TEST_F(settings_files, missing_file_keeps_the_record_unclamped) {

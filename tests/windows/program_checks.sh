@@ -9,7 +9,8 @@
 # focus, the configure box, /p ending at once without a window and the
 # preview drawn inside a host program's window and ending with it
 # (preview_pixels.sh), the app saving its settings on Esc (CRLF, 17 keys),
-# which the screensaver then shows, and the silent installer and its
+# which the screensaver then shows, and when the session ends, but not over a
+# file another program held at its start, and the silent installer and its
 # uninstaller.
 # Prints an "ok" or "FAIL" line per step; the status is 1 when a step failed,
 # 77 when the check cannot run here (no Linux build to compare with).
@@ -355,6 +356,74 @@ check_app_settings() {
     rm -f "$settings_file"
 }
 
+# wait_hue WINDOW COLOUR: waits (while the program runs, 20 s at most) until
+# the scene leans to that colour.
+wait_hue() {
+    i=0
+    while running && [ $i -lt 100 ]; do
+        [ "$(hue_of "$1")" = "$2" ] && return 0
+        sleep 0.2
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# The app ended by a logoff: tests/windows/session_end.exe sends its window
+# WM_QUERYENDSESSION and WM_ENDSESSION and then ends its process, as the
+# system does once every program has handled them. The hue set in the run
+# (27 presses of ], red) is saved.
+check_session_end() {
+    rm -f "$settings_file"
+    start tessaviron.exe
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "tessaviron.exe: no window"
+        finish 1
+        return
+    fi
+    check "tessaviron.exe: the scene is drawn" wait_lit "$w"
+    xdo windowfocus --sync "$w" key --delay 20 --repeat 27 bracketright || true
+    check "tessaviron.exe shows the new hue" wait_hue "$w" red
+    wine "$build/tests/windows/session_end.exe" Tessaviron >"$work/session_end.out" 2>&1 || true
+    check "session_end.exe ends the session for it" grep -q ended "$work/session_end.out"
+    finish 10
+    check "tessaviron.exe has ended" test "$status" != running
+    cr=$(printf '\r')
+    check "the hue is saved at the session's end" sh -c "grep -q '^hue=2$cr\$' '$settings_file'"
+    rm -f "$settings_file"
+}
+
+# A settings file that another program holds, shared with no one, while the
+# app starts (tests/windows/file_locker.exe) cannot be read: the app runs at
+# the defaults, and at its end, the file free again, does not save over it.
+check_locked_at_start() {
+    printf 'speed=-40\r\nhue=2\r\n' >"$settings_file"
+    wine "$build/tests/windows/file_locker.exe" "$(to_windows "$settings_file")" >"$work/locker.out" 2>&1 &
+    locker=$!
+    i=0
+    while ! grep -q locked "$work/locker.out" 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
+    check "file_locker.exe holds the settings file" grep -q locked "$work/locker.out"
+    start tessaviron.exe
+    w=$(window_named Tessaviron)
+    if [ -z "$w" ]; then
+        fail "tessaviron.exe: no window"
+        kill "$locker" 2>/dev/null || true
+        finish 1
+        return
+    fi
+    # The settings are read before the window opens: the file can be let go.
+    kill "$locker" 2>/dev/null || true
+    wait "$locker" 2>/dev/null || true
+    check "tessaviron.exe runs at the defaults (blue)" wait_hue "$w" blue
+    xdo windowfocus --sync "$w" key --delay 20 --repeat 5 bracketright || true
+    until_ended xdo windowfocus --sync "$w" key Escape
+    finish 10
+    check "tessaviron.exe: Esc ends it with status 0" test "$status" = 0
+    check "the file held at its start is as it was" \
+        sh -c "printf 'speed=-40\r\nhue=2\r\n' | cmp -s - '$settings_file'"
+    rm -f "$settings_file"
+}
+
 # The installer, silent, installing again into another folder and once more
 # into the remembered one, and its uninstaller.
 check_installer() {
@@ -419,6 +488,8 @@ configure) check_configure "$@" ;;
 preview_without_window) check_preview_without_window ;;
 preview_in_host) check_preview_in_host ;;
 app_settings) check_app_settings ;;
+session_end) check_session_end ;;
+locked_at_start) check_locked_at_start ;;
 installer) check_installer ;;
 *) echo "no check named $check_name" >&2; exit 2 ;;
 esac
