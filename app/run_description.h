@@ -1,11 +1,11 @@
 // What one run of the scene is: the window it draws into, who handles the
 // input, whether the overlays are drawn, whether the settings file is read
 // and written, how the random source is seeded, whether the allocator is
-// tuned and which look is asked for. Each entry point gives one to program_startup (the app, the saver
-// full screen, the saver in a host's window, the Windows preview), and so do
-// the tests and the benchmark, which change the products' runs where they
-// differ; start-up, the frame and the exit read it and nothing else decides
-// those differences.
+// tuned and which look is asked for. Each entry point gives one to
+// program_startup (the app, the saver full screen, the saver in a host's
+// window, the Windows preview), and so do the tests and the benchmark, which
+// change the products' runs where they differ; start-up, the frame and the
+// exit read it and nothing else decides those differences.
 #pragma once
 
 #include "render/look.h"
