@@ -386,19 +386,13 @@ void bloom_chain(int w, int h, float glow_factor) {
     const float s = bloom_setup.level_scale;
     const int levels = bloom_setup.level_count;
 
-    // The chain draws no lines: line smoothing goes off for it, and one
-    // point that adds nothing is drawn so that the change takes effect
-    // before the frame is read. Mesa's softpipe smooths lines with a texture
-    // of its own, and puts the chain's textures back only at the next draw:
-    // a copy or blit of the frame just after smooth lines came out one flat
-    // colour, which the composite added over the whole frame, brighter with
-    // every frame that fed back in.
+    // The chain draws no lines: line smoothing goes off for it, and is
+    // settled before the frame is read (on softpipe a copy or blit just
+    // after smooth lines came out one flat colour, which the composite
+    // added over the whole frame, brighter with every frame that fed back).
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LINE_SMOOTH);
-    glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
-    glBegin(GL_POINTS);
-    glVertex3f(0.0f, 0.0f, 1.0f);
-    glEnd();
+    settle_line_smoothing();
 
     if (blit) blit_half_frame(w, h);
     else copy_frame_to_texture(w, h);

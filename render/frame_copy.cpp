@@ -3,6 +3,8 @@
 #include "render/frame_copy.h"
 
 #include "render/gl_headers.h"
+
+#include "render/gl_baseline.h"
 #include "render/render_state.h"
 
 frame_copy_record frame_copy = {0, 0, 0};
@@ -30,6 +32,7 @@ void copy_frame_to_texture(int w, int h) {
         frame_copy.width = pw;
         frame_copy.height = ph;
     }
+    settle_line_smoothing();
     glReadBuffer(frame_read_buffer());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, w, h);
 }

@@ -19,6 +19,19 @@ void set_gl_baseline() {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
 }
 
+void settle_line_smoothing() {
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.0f);
+    glBegin(GL_POINTS);
+    glVertex3f(0.0f, 0.0f, 1.0f);
+    glEnd();
+    glPopAttrib();
+}
+
 void read_line_width_range() {
     GLfloat range[2] = {1, 10};
     glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, range);

@@ -65,8 +65,10 @@ void end_lens_pass() {
     glPopMatrix();
 }
 
-// The image replaces what is on screen: no blending, texturing on.
+// The image replaces what is on screen: no blending, texturing on, after the
+// rim of the lens before (smooth lines) has let go of the texture unit.
 void begin_image() {
+    settle_line_smoothing();
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     glColor3f(1.0f, 1.0f, 1.0f);
