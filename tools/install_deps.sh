@@ -18,13 +18,15 @@ elif [ "${1:-build}" = test ]; then
     # appstream and libxml2-utils validate the data files, librsvg2-bin renders
     # the shape sheet; Xorg with the dummy driver and xrandr give the
     # two-monitor test its screens; openbox, fluxbox, metacity and twm are
-    # the window managers the programs are tested under; dpkg-dev (dpkg-shlibdeps) makes the Debian
-    # package and lintian checks it.
+    # the window managers the programs are tested under; xscreensaver brings
+    # the daemon's defaults that --add-to-xscreensaver starts a new
+    # ~/.xscreensaver from; dpkg-dev (dpkg-shlibdeps) makes the Debian package
+    # and lintian checks it.
     packages="$packages libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick"
     packages="$packages clang libclang-rt-14-dev"
     packages="$packages desktop-file-utils appstream libxml2-utils librsvg2-bin"
     packages="$packages x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy"
-    packages="$packages openbox fluxbox metacity twm"
+    packages="$packages openbox fluxbox metacity twm xscreensaver"
     packages="$packages dpkg-dev lintian"
 fi
 missing=""
