@@ -246,6 +246,7 @@ window_box window_box_of(unsigned long window) {
     window_box box = {0, 0, 0, 0};
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) return box;
+    XErrorHandler previous = XSetErrorHandler(ignore_x_error);  // a gone window gives zeros
     XWindowAttributes a;
     if (XGetWindowAttributes(dpy, (Window)window, &a)) {
         Window child;
@@ -253,6 +254,8 @@ window_box window_box_of(unsigned long window) {
         box.width = a.width;
         box.height = a.height;
     }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
     XCloseDisplay(dpy);
     return box;
 }

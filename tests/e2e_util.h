@@ -102,6 +102,7 @@ int  lit_pixels(unsigned long window);
 // Waits until the window shows more than a few lit pixels (a drawn frame of
 // the scene), the program ends or `limit_s` seconds pass.
 wait_outcome wait_for_drawn_frames(child_process *p, unsigned long window, double limit_s);
+// Where the window is on the screen; zeros once it is gone.
 window_box window_box_of(unsigned long window);
 // Focuses the window and sends the keys (xdotool key names).
 void send_keys(unsigned long window, const std::vector<std::string> &keys);

@@ -135,25 +135,6 @@ shown_state shown_state_of(unsigned long window) {
     return s;
 }
 
-// Where the window is on the screen; zeros once it is gone.
-window_box box_of(unsigned long window) {
-    window_box b = {0, 0, 0, 0};
-    Display *dpy = XOpenDisplay(nullptr);
-    if (!dpy) return b;
-    XErrorHandler previous = XSetErrorHandler(note_x_error);
-    XWindowAttributes a;
-    if (XGetWindowAttributes(dpy, (Window)window, &a)) {
-        Window child;
-        XTranslateCoordinates(dpy, (Window)window, a.root, 0, 0, &b.x, &b.y, &child);
-        b.width = a.width;
-        b.height = a.height;
-    }
-    XSync(dpy, False);
-    XSetErrorHandler(previous);
-    XCloseDisplay(dpy);
-    return b;
-}
-
 std::string describe(const shown_state &s, const window_box &b) {
     return std::string(s.viewable ? "viewable" : "not viewable") + (s.iconic ? ", WM_STATE Iconic" : "") +
            (s.hidden ? ", _NET_WM_STATE_HIDDEN" : "") + ", at " + std::to_string(b.x) + "," +
@@ -164,7 +145,7 @@ std::string describe(const shown_state &s, const window_box &b) {
 // covered from its origin.
 bool covers_screen(unsigned long window) {
     shown_state s = shown_state_of(window);
-    window_box b = box_of(window);
+    window_box b = window_box_of(window);
     return s.viewable && !s.iconic && !s.hidden && b.x == 0 && b.y == 0 && b.width == 1280 &&
            b.height == 1024 && lit_pixels(window) > 30;
 }
@@ -181,7 +162,7 @@ unsigned long any_program_window(child_process *p, double limit_s) {
             unsigned long found = std::strtoul(at, &end, 10);
             if (end == at) break;
             at = end;
-            if (box_of(found).width > 1) {
+            if (window_box_of(found).width > 1) {
                 id = found;
                 return true;
             }
@@ -283,11 +264,11 @@ TEST_P(under_manager, the_saver_covers_the_screen_runs_with_no_input_and_ends_on
         ASSERT_NE(w, 0u) << no_window_note(app);
         wait_outcome shown = wait_while_running(&app, 60, [&] { return covers_screen(w); });
         ASSERT_EQ(shown, WAIT_MET) << wait_note(shown, app, "the scene over the whole screen") << ": "
-                                   << describe(shown_state_of(w), box_of(w));
+                                   << describe(shown_state_of(w), window_box_of(w));
         // The manager has placed the window by now; a few seconds more with
         // no input at all, and the saver must still be running and shown.
         EXPECT_EQ(wait_for_exit_or_running(&app, 3), -2) << "ended with no input: " << exit_note(app);
-        EXPECT_TRUE(covers_screen(w)) << describe(shown_state_of(w), box_of(w));
+        EXPECT_TRUE(covers_screen(w)) << describe(shown_state_of(w), window_box_of(w));
         int status = end_with(&app, [&] {
             if (e.by_key) send_keys(w, {"shift"});
             else run_capture("xdotool mousemove_relative 10 0 sleep 0.2 mousemove_relative -- -10 0");
@@ -306,7 +287,7 @@ TEST_P(under_manager, the_app_full_screen_by_f11_covers_the_screen_and_esc_ends_
     send_keys(w, {"F11"});
     wait_outcome full = wait_while_running(&app, 60, [&] { return covers_screen(w); });
     EXPECT_EQ(full, WAIT_MET) << wait_note(full, app, "the app full screen") << ": "
-                              << describe(shown_state_of(w), box_of(w));
+                              << describe(shown_state_of(w), window_box_of(w));
     EXPECT_EQ(close_with_keys(&app, w, {"Escape"}, 60), 0) << exit_note(app);
 }
 
