@@ -84,6 +84,16 @@ window_named() {
         i=$((i + 1))
     done
 }
+# program_window MESSAGE: waits for the program's window (window_named) and
+# sets $w to it; when none came, fails the step MESSAGE, ends the program
+# and returns 1.
+program_window() {
+    w=$(window_named Tessaviron)
+    [ -n "$w" ] && return 0
+    fail "$1"
+    finish 1
+    return 1
+}
 # lit WINDOW: the number of pixels of the window brighter than 25 %.
 lit() {
     import -window "$1" "$work/shot.png" 2>/dev/null || { echo 0; return; }
@@ -229,12 +239,7 @@ check_saver() {
     wheel) start "$program" /s ;;
     esac
     what="$program ${ending}"
-    w=$(window_named Tessaviron)
-    if [ -z "$w" ]; then
-        fail "$what: no window"
-        finish 1
-        return
-    fi
+    program_window "$what: no window" || return 0
     check "$what: the scene is drawn" wait_lit "$w"
     if [ "$ending" = key ]; then
         geometry=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: //p')
@@ -268,12 +273,7 @@ check_saver_loses_focus() {
     program=$1
     rm -f "$settings_file"
     start "$program" /s
-    w=$(window_named Tessaviron)
-    if [ -z "$w" ]; then
-        fail "$program /s: no window"
-        finish 1
-        return
-    fi
+    program_window "$program /s: no window" || return 0
     check "$program /s: the scene is drawn" wait_lit "$w"
     stop="$work/stop-taker"
     wine "$build/tests/windows/focus_taker.exe" "$(to_windows "$stop")" >"$work/taker.out" 2>&1 &
@@ -289,12 +289,7 @@ check_saver_loses_focus() {
 check_configure() {
     switch=$1
     start tessaviron_saver.exe "$switch"
-    w=$(window_named Tessaviron)
-    if [ -z "$w" ]; then
-        fail "$switch: no box"
-        finish 1
-        return
-    fi
+    program_window "$switch: no box" || return 0
     check "$switch shows the box (a window titled Tessaviron)" running
     until_ended xdo windowfocus --sync "$w" key Return
     finish 10
@@ -320,12 +315,7 @@ check_preview_in_host() {
 check_app_settings() {
     rm -f "$settings_file"
     start tessaviron.exe
-    w=$(window_named Tessaviron)
-    if [ -z "$w" ]; then
-        fail "tessaviron.exe: no window"
-        finish 1
-        return
-    fi
+    program_window "tessaviron.exe: no window" || return 0
     geometry=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: //p')
     check "tessaviron.exe opens its 1100x760 window ($geometry)" test "$geometry" = 1100x760
     check "tessaviron.exe: the scene is drawn" wait_lit "$w"
@@ -375,12 +365,7 @@ wait_hue() {
 check_session_end() {
     rm -f "$settings_file"
     start tessaviron.exe
-    w=$(window_named Tessaviron)
-    if [ -z "$w" ]; then
-        fail "tessaviron.exe: no window"
-        finish 1
-        return
-    fi
+    program_window "tessaviron.exe: no window" || return 0
     check "tessaviron.exe: the scene is drawn" wait_lit "$w"
     xdo windowfocus --sync "$w" key --delay 20 --repeat 27 bracketright || true
     check "tessaviron.exe shows the new hue" wait_hue "$w" red
