@@ -20,3 +20,17 @@ FILE *create_replacement(const char *target, std::string *temp, const char **why
 // target. On any failure it removes the replacement and leaves the target as
 // it was; true when the target now holds the new text.
 bool commit_replacement(FILE *file, const std::string &temp, const char *target);
+
+// What each system's file (shape_tool_files_posix/_win32) provides for the
+// two above, which are the same on every system (shape_tool_files.cpp).
+
+// True when `path` names something that exists and is not a regular file.
+bool names_other_than_regular_file(const char *path);
+// A new file, open for writing, made beside `target` under a name of its own
+// (set in `temp`); null when none could be made, with nothing left behind.
+FILE *create_file_beside(const char *target, std::string *temp);
+// Writes the file's data through to the disk; true when that worked.
+bool sync_to_disk(FILE *file);
+// Moves `from` over `to`, replacing it; true when that worked.
+bool replace_file(const char *from, const char *to);
+void remove_file(const char *path);

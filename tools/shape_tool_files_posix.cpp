@@ -1,9 +1,9 @@
 // The shape tool's file handling on POSIX systems: the read is opened without
 // blocking and checked with fstat before anything is read; the replacement
-// is made by mkstemp beside the target and renamed over it.
+// is made by mkstemp beside the target and renamed over it
+// (shape_tool_files.cpp holds the steps around these calls).
 #include "tools/shape_tool_files.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,19 +31,15 @@ FILE *open_regular_file(const char *path, const char **why) {
     return file;
 }
 
-FILE *create_replacement(const char *target, std::string *temp, const char **why) {
-    // Renaming over a device or a FIFO would replace the node itself.
+bool names_other_than_regular_file(const char *path) {
     struct stat st;
-    if (stat(target, &st) == 0 && !S_ISREG(st.st_mode)) {
-        *why = "not a regular file";
-        return nullptr;
-    }
+    return stat(path, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+FILE *create_file_beside(const char *target, std::string *temp) {
     *temp = std::string(target) + ".XXXXXX";
     int fd = mkstemp(&(*temp)[0]);
-    if (fd < 0) {
-        *why = "cannot make a file beside it";
-        return nullptr;
-    }
+    if (fd < 0) return nullptr;
     // mkstemp makes the file for its owner alone; the sheet is for everyone
     // the umask lets read it.
     mode_t mask = umask(0);
@@ -53,19 +49,12 @@ FILE *create_replacement(const char *target, std::string *temp, const char **why
     if (!file) {
         close(fd);
         unlink(temp->c_str());
-        *why = "cannot make a file beside it";
     }
     return file;
 }
 
-bool commit_replacement(FILE *file, const std::string &temp, const char *target) {
-    bool ok = std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), target) == 0;
-    if (!ok) {
-        int error = errno;   // the failed step's, for the message
-        unlink(temp.c_str());
-        errno = error;
-    }
-    return ok;
-}
+bool sync_to_disk(FILE *file) { return fsync(fileno(file)) == 0; }
+
+bool replace_file(const char *from, const char *to) { return std::rename(from, to) == 0; }
+
+void remove_file(const char *path) { unlink(path); }

@@ -1,9 +1,9 @@
 // The shape tool's file handling on Windows: no FIFOs live among files, so a
 // read checks the kind with _stat; the replacement is created new beside the
-// target (its name carries the process id) and moved over it.
+// target (its name carries the process id) and moved over it
+// (shape_tool_files.cpp holds the steps around these calls).
 #include "tools/shape_tool_files.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
@@ -25,37 +25,28 @@ FILE *open_regular_file(const char *path, const char **why) {
     return file;
 }
 
-FILE *create_replacement(const char *target, std::string *temp, const char **why) {
+bool names_other_than_regular_file(const char *path) {
     struct _stat st;
-    if (_stat(target, &st) == 0 && (st.st_mode & _S_IFMT) != _S_IFREG) {
-        *why = "not a regular file";
-        return nullptr;
-    }
+    return _stat(path, &st) == 0 && (st.st_mode & _S_IFMT) != _S_IFREG;
+}
+
+FILE *create_file_beside(const char *target, std::string *temp) {
     *temp = std::string(target) + "." + std::to_string(_getpid()) + ".tmp";
     int fd = _open(temp->c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                    _S_IREAD | _S_IWRITE);
-    if (fd < 0) {
-        *why = "cannot make a file beside it";
-        return nullptr;
-    }
+    if (fd < 0) return nullptr;
     FILE *file = _fdopen(fd, "wb");
     if (!file) {
         _close(fd);
         DeleteFileA(temp->c_str());
-        *why = "cannot make a file beside it";
     }
     return file;
 }
 
-bool commit_replacement(FILE *file, const std::string &temp, const char *target) {
-    bool ok = std::fflush(file) == 0 && !std::ferror(file) && _commit(_fileno(file)) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && MoveFileExA(temp.c_str(), target,
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) {
-        int error = errno;   // the failed step's, for the message
-        DeleteFileA(temp.c_str());
-        errno = error;
-    }
-    return ok;
+bool sync_to_disk(FILE *file) { return _commit(_fileno(file)) == 0; }
+
+bool replace_file(const char *from, const char *to) {
+    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
+
+void remove_file(const char *path) { DeleteFileA(path); }
