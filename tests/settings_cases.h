@@ -1,12 +1,14 @@
 // The table of settings-file texts and the value one field must load as:
-// the range rules, line parsing and both line ends; and texts to be read
-// as UTF-16. Each build reads them
-// through its own file calls (tests/test_settings.cpp on POSIX,
-// tests/windows/test_settings_win32.cpp on Windows).
+// the range rules, line parsing and both line ends; texts to be read as
+// UTF-16; and the leftover files beside the settings file that a save clears
+// or keeps. Each build reads and writes them through its own file calls
+// (tests/test_settings.cpp on POSIX, tests/windows/test_settings_win32.cpp on
+// Windows).
 #pragma once
 
 #include <cfloat>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 
@@ -88,4 +90,20 @@ inline std::string utf16_text(const char *utf8, bool little_endian) {
         put(c);
     }
     return out;
+}
+
+// Files beside the settings file that a save finds, named for a save whose
+// process has ended (`gone`) or still runs (`live`), and whether the save
+// removes them: only those of killed saves (their process has ended, or they
+// are older than a minute). Each build adds names of its own.
+struct leftover_case { std::string name; bool old; bool removed; };
+
+inline std::vector<leftover_case> leftover_cases(const std::string &gone, const std::string &live) {
+    return {
+        {".tessaviron.tmp-" + gone + "-a1B2c3", false, true},   // its save was killed
+        {".tessaviron.tmp-" + live + "-d4E5f6", true,  true},   // too old for a live save
+        {".tessaviron.tmp-" + live + "-g7H8i9", false, false},  // a live save writes it now
+        {".tessaviron.tmp-" + gone + "-short",  false, false},  // not a name we give
+        {".tessaviron.backup",                  true,  false},  // the user's own file
+    };
 }

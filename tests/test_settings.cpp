@@ -413,17 +413,10 @@ TEST_F(settings_files, saving_removes_the_leftovers_of_killed_saves_only) {
     waitpid(ended, nullptr, 0);
     const std::string live = std::to_string((long)getppid());  // a process that runs on
     const std::string gone = std::to_string((long)ended);
-    struct leftover { std::string name; bool old; bool removed; };
-    const leftover leftovers[] = {
-        {".tessaviron.tmp-" + gone + "-a1B2c3", false, true},   // its save was killed
-        {".tessaviron.tmp-" + live + "-d4E5f6", true,  true},   // too old for a live save
-        {".tessaviron.tmp-" + live + "-g7H8i9", false, false},  // a live save writes it now
-        {".tessaviron.tmp-" + gone + "-short",  false, false},  // not a name we give
-        {".tessaviron.tmp-" + gone,             false, false},
-        {".tessaviron.tmp-x" + gone + "-j1K2l3", false, false},
-        {".tessaviron.backup",                  true,  false},  // the user's own file
-    };
-    for (const leftover &l : leftovers) {
+    std::vector<leftover_case> leftovers = leftover_cases(gone, live);
+    leftovers.push_back({".tessaviron.tmp-" + gone, false, false});
+    leftovers.push_back({".tessaviron.tmp-x" + gone + "-j1K2l3", false, false});
+    for (const leftover_case &l : leftovers) {
         write_file(dir + "/" + l.name, "speed=1\n");
         if (l.old) {
             struct timeval times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
@@ -431,7 +424,7 @@ TEST_F(settings_files, saving_removes_the_leftovers_of_killed_saves_only) {
         }
     }
     save_settings();
-    for (const leftover &l : leftovers)
+    for (const leftover_case &l : leftovers)
         EXPECT_EQ(access((dir + "/" + l.name).c_str(), F_OK) != 0, l.removed) << l.name;
     EXPECT_EQ(read_file(file()), DEFAULT_TEXT);
 }

@@ -291,16 +291,9 @@ TEST_F(windows_settings, a_save_removes_the_temporary_files_of_killed_saves_only
     ASSERT_TRUE(live_process.start(false));
     const std::string gone = std::to_string(gone_process.info.dwProcessId);
     const std::string live = std::to_string(live_process.info.dwProcessId);
-    struct leftover { std::string name; bool old; bool removed; };
-    const leftover leftovers[] = {
-        {".tessaviron.tmp-" + gone + "-a1B2c3", false, true},   // its save was killed
-        {".tessaviron.tmp-" + live + "-d4E5f6", true,  true},   // too old for a live save
-        {".tessaviron.tmp-" + live + "-g7H8i9", false, false},  // a live save writes it now
-        {".tessaviron.tmp-" + gone + "-short",  false, false},  // not a name we give
-        {"tsv1A2B.tmp",                         true,  false},  // not ours either
-        {".tessaviron.backup",                  true,  false},  // the user's own file
-    };
-    for (const leftover &l : leftovers) {
+    std::vector<leftover_case> leftovers = leftover_cases(gone, live);
+    leftovers.push_back({"tsv1A2B.tmp", true, false});  // not ours either
+    for (const leftover_case &l : leftovers) {
         std::wstring path = wfolder + L"\\" + std::wstring(l.name.begin(), l.name.end());
         write_whole(path, "speed=1\r\n");
         if (l.old) {
@@ -317,7 +310,7 @@ TEST_F(windows_settings, a_save_removes_the_temporary_files_of_killed_saves_only
         }
     }
     save_settings();
-    for (const leftover &l : leftovers) {
+    for (const leftover_case &l : leftovers) {
         std::wstring path = wfolder + L"\\" + std::wstring(l.name.begin(), l.name.end());
         EXPECT_EQ(GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES, l.removed) << l.name;
     }
