@@ -107,14 +107,7 @@ protected:
         if (IsSkipped()) return;
         // Names made in another test's context mean nothing here.
         forget_gl_objects();
-        shape_table_reset();
-        shape_record *square = &shape_table[shape_append()];
-        for (int i = 0; i < 4; i++) shape_add_vertex(square, i % 3 ? 1 : -1, i < 2 ? -1 : 1, 0);
-        for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
-        for (int i = 0; i < 6; i++) shape_append();
-        magnifier_shape = 1;
-        glass_ball_shape = 3;
-        mirror_ball_shape = 5;
+        build_lens_shapes();
         prepare_shape_buffers();
         bloom_available = framebuffer_entry_points_found();
         settings.speed = 0.0f;
@@ -149,15 +142,7 @@ protected:
 public:
     // The frame's view and the bodies drawn, as the frame loop does it.
     static void draw_bodies() {
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, (double)WIDTH / HEIGHT, 0.5, settings.render_dist + 80.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        extract_frustum_planes();
-        glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        begin_scene_view();
         frame_params = compute_frame_params(settings, 0.0f, bloom_available, 1);
         run_body_loop();
         draw_field_bodies(settings, frame_params);

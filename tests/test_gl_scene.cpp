@@ -59,17 +59,7 @@ protected:
     }
 
     // The view of the frame at rest, the planes, and a cleared background.
-    static void begin_view() {
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, (double)WIDTH / HEIGHT, 0.5, settings.render_dist + 80.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        extract_frustum_planes();
-        glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    static void begin_view() { begin_scene_view(); }
 
     static pixel_image read_back() {
         pixel_image image;
