@@ -63,11 +63,7 @@ protected:
 
     static pixel_image read_back() {
         pixel_image image;
-        image.rgb.resize((size_t)WIDTH * HEIGHT * 3);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+        image.rgb = read_back_frame(WIDTH, HEIGHT);
         return image;
     }
 
