@@ -9,10 +9,12 @@
 #include "app/settings.h"
 #include "field/body_field.h"
 #include "render/bloom.h"
+#include "render/frustum.h"
 #include "render/gl_entry_points.h"
 #include "render/render_state.h"
 #include "render/wireframe.h"
 #include "shapes/shape_table.h"
+#include "shapes/shapes_state.h"
 
 GLFWwindow *open_gl_test_window(int width, int height, const char *title) {
     const char *display = std::getenv("DISPLAY");
@@ -86,4 +88,27 @@ std::vector<unsigned char> read_back_frame(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     return rgb;
+}
+
+void begin_scene_view() {
+    glViewport(0, 0, gl_scene_width, gl_scene_height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(60.0, (double)gl_scene_width / gl_scene_height, 0.5, settings.render_dist + 80.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    extract_frustum_planes();
+    glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void build_lens_shapes() {
+    shape_table_reset();
+    shape_record *square = &shape_table[shape_append()];
+    for (int i = 0; i < 4; i++) shape_add_vertex(square, i % 3 ? 1 : -1, i < 2 ? -1 : 1, 0);
+    for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
+    for (int i = 0; i < 6; i++) shape_append();
+    magnifier_shape = 1;
+    glass_ball_shape = 3;
+    mirror_ball_shape = 5;
 }

@@ -40,3 +40,10 @@ struct gl_scene_test : ::testing::Test {
 // The current context's back buffer, width x height from the lower left, as
 // rows of RGB bytes from the bottom up, once everything drawn has finished.
 std::vector<unsigned char> read_back_frame(int width, int height);
+// The view of the frame at rest over the whole scene window, the planes, and
+// a cleared background.
+void begin_scene_view();
+// Shape 0 is a square for ordinary bodies; 1-2, 3-4 and 5-6 are the
+// magnifier, glass ball and mirror ball kinds (drawn by the lens passes,
+// so their records stay empty).
+void build_lens_shapes();

@@ -38,65 +38,74 @@ constexpr int WIDTH = gl_scene_width;
 constexpr int HEIGHT = gl_scene_height;
 
 // The state set_gl_baseline states, and the bindings the frame expects
-// between its passes.
-struct baseline_snapshot {
-    GLboolean blend, line_smooth, multisample, depth_test, vertex_array;
-    GLint     blend_src_rgb, blend_dst_rgb, blend_src_alpha, blend_dst_alpha, line_hint;
-    GLboolean texture_2d[4];
-    GLint     texture_env_mode, active_texture, matrix_mode, framebuffer, array_buffer;
-    GLfloat   rgb_scale;
+// between its passes, each reading named so that a failure says which state
+// a pass left.
+struct baseline_reading {
+    std::string name;
+    double      value;
+};
+using baseline_snapshot = std::vector<baseline_reading>;
+
+struct named_gl_state {
+    const char *name;
+    GLenum      state;
+};
+
+const named_gl_state baseline_enables[] = {
+    {"blend",        GL_BLEND},
+    {"line smooth",  GL_LINE_SMOOTH},
+    {"multisample",  GL_MULTISAMPLE},
+    {"depth test",   GL_DEPTH_TEST},
+    {"vertex array", GL_VERTEX_ARRAY},
+};
+
+const named_gl_state baseline_integers[] = {
+    {"blend src rgb",    GL_BLEND_SRC_RGB},
+    {"blend dst rgb",    GL_BLEND_DST_RGB},
+    {"blend src alpha",  GL_BLEND_SRC_ALPHA},
+    {"blend dst alpha",  GL_BLEND_DST_ALPHA},
+    {"line smooth hint", GL_LINE_SMOOTH_HINT},
+    {"active texture",   GL_ACTIVE_TEXTURE},
+    {"matrix mode",      GL_MATRIX_MODE},
+    {"framebuffer",      GL_FRAMEBUFFER_BINDING},
+    {"array buffer",     GL_ARRAY_BUFFER_BINDING},
 };
 
 baseline_snapshot read_baseline() {
-    baseline_snapshot s = {};
-    s.blend = glIsEnabled(GL_BLEND);
-    s.line_smooth = glIsEnabled(GL_LINE_SMOOTH);
-    s.multisample = glIsEnabled(GL_MULTISAMPLE);
-    s.depth_test = glIsEnabled(GL_DEPTH_TEST);
-    s.vertex_array = glIsEnabled(GL_VERTEX_ARRAY);
-    glGetIntegerv(GL_BLEND_SRC_RGB, &s.blend_src_rgb);
-    glGetIntegerv(GL_BLEND_DST_RGB, &s.blend_dst_rgb);
-    glGetIntegerv(GL_BLEND_SRC_ALPHA, &s.blend_src_alpha);
-    glGetIntegerv(GL_BLEND_DST_ALPHA, &s.blend_dst_alpha);
-    glGetIntegerv(GL_LINE_SMOOTH_HINT, &s.line_hint);
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &s.active_texture);
-    int units = multitexture_entry_points_found() ? 4 : 1;
-    for (int u = 0; u < units; u++) {
-        if (units > 1) gl_ext.active_texture(GL_TEXTURE0 + u);
-        s.texture_2d[u] = glIsEnabled(GL_TEXTURE_2D);
+    baseline_snapshot s;
+    for (const named_gl_state &e : baseline_enables) s.push_back({e.name, (double)glIsEnabled(e.state)});
+    for (const named_gl_state &q : baseline_integers) {
+        GLint value = 0;
+        glGetIntegerv(q.state, &value);
+        s.push_back({q.name, (double)value});
     }
-    if (units > 1) gl_ext.active_texture(s.active_texture);
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &s.texture_env_mode);
-    glGetTexEnvfv(GL_TEXTURE_ENV, GL_RGB_SCALE, &s.rgb_scale);
-    glGetIntegerv(GL_MATRIX_MODE, &s.matrix_mode);
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &s.framebuffer);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &s.array_buffer);
+    GLint active_texture = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active_texture);
+    int units = multitexture_entry_points_found() ? 4 : 1;
+    for (int u = 0; u < 4; u++) {
+        GLboolean enabled = GL_FALSE;
+        if (u < units) {
+            if (units > 1) gl_ext.active_texture(GL_TEXTURE0 + u);
+            enabled = glIsEnabled(GL_TEXTURE_2D);
+        }
+        s.push_back({"texture 2d unit " + std::to_string(u), (double)enabled});
+    }
+    if (units > 1) gl_ext.active_texture(active_texture);
+    GLint   texture_env_mode = 0;
+    GLfloat rgb_scale = 0;
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &texture_env_mode);
+    glGetTexEnvfv(GL_TEXTURE_ENV, GL_RGB_SCALE, &rgb_scale);
+    s.push_back({"texture env mode", (double)texture_env_mode});
+    s.push_back({"rgb scale", (double)rgb_scale});
     return s;
 }
 
-// Each difference named, so that a failure says which state a pass left.
+// Each difference named.
 std::string differences(const baseline_snapshot &a, const baseline_snapshot &b) {
     std::string d;
-    auto check = [&](const char *name, double x, double y) {
-        if (x != y) d += std::string(name) + " " + std::to_string(x) + " -> " + std::to_string(y) + "; ";
-    };
-    check("blend", a.blend, b.blend);
-    check("line smooth", a.line_smooth, b.line_smooth);
-    check("multisample", a.multisample, b.multisample);
-    check("depth test", a.depth_test, b.depth_test);
-    check("vertex array", a.vertex_array, b.vertex_array);
-    check("blend src rgb", a.blend_src_rgb, b.blend_src_rgb);
-    check("blend dst rgb", a.blend_dst_rgb, b.blend_dst_rgb);
-    check("blend src alpha", a.blend_src_alpha, b.blend_src_alpha);
-    check("blend dst alpha", a.blend_dst_alpha, b.blend_dst_alpha);
-    check("line smooth hint", a.line_hint, b.line_hint);
-    for (int u = 0; u < 4; u++) check(("texture 2d unit " + std::to_string(u)).c_str(), a.texture_2d[u], b.texture_2d[u]);
-    check("texture env mode", a.texture_env_mode, b.texture_env_mode);
-    check("rgb scale", a.rgb_scale, b.rgb_scale);
-    check("active texture", a.active_texture, b.active_texture);
-    check("matrix mode", a.matrix_mode, b.matrix_mode);
-    check("framebuffer", a.framebuffer, b.framebuffer);
-    check("array buffer", a.array_buffer, b.array_buffer);
+    for (size_t i = 0; i < a.size() && i < b.size(); i++)
+        if (a[i].value != b[i].value)
+            d += a[i].name + " " + std::to_string(a[i].value) + " -> " + std::to_string(b[i].value) + "; ";
     return d;
 }
 
@@ -107,14 +116,7 @@ protected:
         if (IsSkipped()) return;
         // Names made in another test's context mean nothing here.
         forget_gl_objects();
-        shape_table_reset();
-        shape_record *square = &shape_table[shape_append()];
-        for (int i = 0; i < 4; i++) shape_add_vertex(square, i % 3 ? 1 : -1, i < 2 ? -1 : 1, 0);
-        for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
-        for (int i = 0; i < 6; i++) shape_append();
-        magnifier_shape = 1;
-        glass_ball_shape = 3;
-        mirror_ball_shape = 5;
+        build_lens_shapes();
         prepare_shape_buffers();
         bloom_available = framebuffer_entry_points_found();
         settings.speed = 0.0f;
@@ -149,15 +151,7 @@ protected:
 public:
     // The frame's view and the bodies drawn, as the frame loop does it.
     static void draw_bodies() {
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, (double)WIDTH / HEIGHT, 0.5, settings.render_dist + 80.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        extract_frustum_planes();
-        glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        begin_scene_view();
         frame_params = compute_frame_params(settings, 0.0f, bloom_available, 1);
         run_body_loop();
         draw_field_bodies(settings, frame_params);

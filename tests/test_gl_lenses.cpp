@@ -107,20 +107,6 @@ protected:
         gl_scene_test::TearDown();
     }
 
-    // Shape 0 is a square for ordinary bodies; 1-2, 3-4 and 5-6 are the
-    // magnifier, glass ball and mirror ball kinds (drawn by the lens passes,
-    // so their records stay empty).
-    static void build_lens_shapes() {
-        shape_table_reset();
-        shape_record *square = &shape_table[shape_append()];
-        for (int i = 0; i < 4; i++) shape_add_vertex(square, i % 3 ? 1 : -1, i < 2 ? -1 : 1, 0);
-        for (int i = 0; i < 4; i++) shape_add_edge(square, i, (i + 1) % 4);
-        for (int i = 0; i < 6; i++) shape_append();
-        magnifier_shape = 1;
-        glass_ball_shape = 3;
-        mirror_ball_shape = 5;
-    }
-
     // The lens slots the counts ask for, then one ordinary square body; every
     // body faces the viewer unturned.
     static void populate(int magnifiers, int glass_balls, int mirror_balls) {
@@ -171,11 +157,7 @@ protected:
 
     static pixel_image read_back() {
         pixel_image image;
-        image.rgb.resize((size_t)WIDTH * HEIGHT * 3);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+        image.rgb = read_back_frame(WIDTH, HEIGHT);
         return image;
     }
 };

@@ -59,25 +59,11 @@ protected:
     }
 
     // The view of the frame at rest, the planes, and a cleared background.
-    static void begin_view() {
-        glViewport(0, 0, WIDTH, HEIGHT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        gluPerspective(60.0, (double)WIDTH / HEIGHT, 0.5, settings.render_dist + 80.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        extract_frustum_planes();
-        glClearColor(0.006f, 0.01f, 0.035f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    static void begin_view() { begin_scene_view(); }
 
     static pixel_image read_back() {
         pixel_image image;
-        image.rgb.resize((size_t)WIDTH * HEIGHT * 3);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+        image.rgb = read_back_frame(WIDTH, HEIGHT);
         return image;
     }
 
