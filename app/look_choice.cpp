@@ -26,21 +26,22 @@ void print_look_options(FILE *out, int column) {
         std::fprintf(out, "  %-*s %s\n", column, row.option, row.help);
 }
 
-bool is_look_option(const char *arg) {
+static const look_option_row *find_look_option(const char *arg) {
     for (const look_option_row &row : look_options)
-        if (arg && std::strcmp(arg, row.option) == 0) return true;
-    return false;
+        if (arg && std::strcmp(arg, row.option) == 0) return &row;
+    return nullptr;
 }
+
+bool is_look_option(const char *arg) { return find_look_option(arg) != nullptr; }
 
 look_request parse_look_request(int argc, const char *const *argv, const char *env_value) {
     look_request request = LOOK_BY_RENDERER;
     bool given = false;
     for (int i = 1; i < argc; i++)
-        for (const look_option_row &row : look_options)
-            if (argv[i] && std::strcmp(argv[i], row.option) == 0) {
-                request = row.request;
-                given = true;
-            }
+        if (const look_option_row *row = find_look_option(argv[i])) {
+            request = row->request;
+            given = true;
+        }
     if (given || !env_value) return request;
     for (const look_option_row &row : look_options)
         if (std::strcmp(env_value, row.env_value) == 0) return row.request;

@@ -21,17 +21,14 @@ run_description app_run() {
     return app;
 }
 
+// The app's run with what the saver does otherwise.
 run_description saver_run(run_window_kind window) {
-    run_description saver;
+    run_description saver = app_run();
     saver.window = window;
     saver.input = window == WINDOW_FULL_SCREEN ? INPUT_ENDS_RUN : INPUT_NONE;
     saver.overlays = false;
     saver.console_text = false;
-    saver.reads_settings_file = true;
     saver.saves_settings = false;
     saver.saver_end_checks = true;
-    saver.seed = -1;
-    saver.tune_allocator = true;
-    saver.look = LOOK_BY_RENDERER;
     return saver;
 }

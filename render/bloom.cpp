@@ -356,6 +356,7 @@ static void composite(float gain) {
 
 // Resolves and halves the frame into bloom_half_frame in one blit.
 static void blit_half_frame(int w, int h) {
+    settle_line_smoothing();
     gl_ext.bind_framebuffer(GL_READ_FRAMEBUFFER, frame_framebuffer);
     gl_ext.bind_framebuffer(GL_DRAW_FRAMEBUFFER, bloom_half_frame.framebuffer);
     glReadBuffer(frame_read_buffer());
@@ -386,13 +387,12 @@ void bloom_chain(int w, int h, float glow_factor) {
     const float s = bloom_setup.level_scale;
     const int levels = bloom_setup.level_count;
 
-    // The chain draws no lines: line smoothing goes off for it, and is
-    // settled before the frame is read (on softpipe a copy or blit just
+    // The chain draws no lines: line smoothing goes off for it. Both ways of
+    // reading the frame settle it first (on softpipe a copy or blit just
     // after smooth lines came out one flat colour, which the composite
     // added over the whole frame, brighter with every frame that fed back).
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LINE_SMOOTH);
-    settle_line_smoothing();
 
     if (blit) blit_half_frame(w, h);
     else copy_frame_to_texture(w, h);
