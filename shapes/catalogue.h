@@ -23,6 +23,12 @@ struct catalogue_theme {
     int                  count;
 };
 
+// A theme over a whole table of rows, its count taken from the table.
+template <int N>
+constexpr catalogue_theme theme_of(const char *name, const catalogue_row (&rows)[N]) {
+    return {name, rows, N};
+}
+
 constexpr int CATALOGUE_ROWS = 212;
 
 extern const catalogue_theme catalogue_patterns, catalogue_signs, catalogue_people,

@@ -318,7 +318,4 @@ static const catalogue_row food_rows[] = {
     {190, "teapot",          draw_teapot},
 };
 
-const catalogue_theme catalogue_food = {
-    "Food, drink and vessels",
-    food_rows, sizeof food_rows / sizeof food_rows[0],
-};
+const catalogue_theme catalogue_food = theme_of("Food, drink and vessels", food_rows);

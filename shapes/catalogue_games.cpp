@@ -386,7 +386,4 @@ static const catalogue_row games_rows[] = {
     {201, "tennis_ball",          draw_tennis_ball},
 };
 
-const catalogue_theme catalogue_games = {
-    "Games, toys and sport",
-    games_rows, sizeof games_rows / sizeof games_rows[0],
-};
+const catalogue_theme catalogue_games = theme_of("Games, toys and sport", games_rows);

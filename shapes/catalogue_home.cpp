@@ -426,7 +426,4 @@ static const catalogue_row home_rows[] = {
     {212, "four_blade_fan",      draw_four_blade_fan},
 };
 
-const catalogue_theme catalogue_home = {
-    "Home, office and devices",
-    home_rows, sizeof home_rows / sizeof home_rows[0],
-};
+const catalogue_theme catalogue_home = theme_of("Home, office and devices", home_rows);

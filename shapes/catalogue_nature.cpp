@@ -206,7 +206,4 @@ static const catalogue_row nature_rows[] = {
     {207, "simple_fish",       draw_simple_fish},
 };
 
-const catalogue_theme catalogue_nature = {
-    "Creatures, plants and weather",
-    nature_rows, sizeof nature_rows / sizeof nature_rows[0],
-};
+const catalogue_theme catalogue_nature = theme_of("Creatures, plants and weather", nature_rows);

@@ -248,7 +248,4 @@ static const catalogue_row patterns_rows[] = {
     {170, "ripple_rings",           draw_ripple_rings, draw_ripple_rings_slab},
 };
 
-const catalogue_theme catalogue_patterns = {
-    "Stars, bursts, rings and plain figures",
-    patterns_rows, sizeof patterns_rows / sizeof patterns_rows[0],
-};
+const catalogue_theme catalogue_patterns = theme_of("Stars, bursts, rings and plain figures", patterns_rows);

@@ -301,7 +301,4 @@ static const catalogue_row people_rows[] = {
     {178, "boot",         draw_boot},
 };
 
-const catalogue_theme catalogue_people = {
-    "Faces, bodies and what they wear",
-    people_rows, sizeof people_rows / sizeof people_rows[0],
-};
+const catalogue_theme catalogue_people = theme_of("Faces, bodies and what they wear", people_rows);

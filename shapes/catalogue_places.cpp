@@ -330,7 +330,4 @@ static const catalogue_row places_rows[] = {
     {187, "ships_wheel",        draw_ships_wheel, draw_ships_wheel_slab},
 };
 
-const catalogue_theme catalogue_places = {
-    "Buildings, vehicles and the sea",
-    places_rows, sizeof places_rows / sizeof places_rows[0],
-};
+const catalogue_theme catalogue_places = theme_of("Buildings, vehicles and the sea", places_rows);

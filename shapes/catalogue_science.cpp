@@ -279,7 +279,4 @@ static const catalogue_row science_rows[] = {
     {206, "pyramid_outline",      draw_pyramid_outline},
 };
 
-const catalogue_theme catalogue_science = {
-    "Science, space and measuring",
-    science_rows, sizeof science_rows / sizeof science_rows[0],
-};
+const catalogue_theme catalogue_science = theme_of("Science, space and measuring", science_rows);

@@ -286,7 +286,4 @@ static const catalogue_row signs_rows[] = {
     {200, "radiant_eye_triangle", draw_radiant_eye_triangle},
 };
 
-const catalogue_theme catalogue_signs = {
-    "Signs, marks and emblems",
-    signs_rows, sizeof signs_rows / sizeof signs_rows[0],
-};
+const catalogue_theme catalogue_signs = theme_of("Signs, marks and emblems", signs_rows);

@@ -281,7 +281,4 @@ static const catalogue_row tools_rows[] = {
     {211, "gear_pair",       draw_gear_pair},
 };
 
-const catalogue_theme catalogue_tools = {
-    "Tools, keys and fire",
-    tools_rows, sizeof tools_rows / sizeof tools_rows[0],
-};
+const catalogue_theme catalogue_tools = theme_of("Tools, keys and fire", tools_rows);

@@ -3,7 +3,8 @@
 // drawing, canvas and shape comparisons, the check of a table's drawings and
 // their registration alone, and the check that the registry adds a table's
 // rows in order and in their modes (the places of all shapes are stated once,
-// in the committed listing docs/shapes.txt).
+// in the committed listing docs/shapes.txt), and the tests every theme's file
+// runs over its table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -166,3 +167,20 @@ struct catalogue_registry_test : ::testing::Test {
     }
     void TearDown() override { shape_table_reset(); }
 };
+
+// What every theme's test file holds for its table `rows`: the case list
+// that mirrors the theme, the check of each row's drawing and registration
+// alone, and (with the fixture catalogue_<theme>_registry) the check of the
+// rows' order and modes in the whole registry.
+#define CATALOGUE_THEME_TESTS(theme, rows)                                              \
+    struct catalogue_##theme##_registry : catalogue_registry_test {};                  \
+                                                                                        \
+    const catalogue_case_list theme##_cases = {rows, sizeof rows / sizeof rows[0]};     \
+                                                                                        \
+    TEST(catalogue_##theme, rows_draw_their_counts_and_register_their_shapes) {         \
+        expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);              \
+    }                                                                                   \
+                                                                                        \
+    TEST_F(catalogue_##theme##_registry, rows_come_in_order_and_in_their_modes) {       \
+        expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);            \
+    }

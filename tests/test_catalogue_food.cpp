@@ -42,19 +42,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_food_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list food_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_food, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_food_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(food, rows)
 
 // Corners whose order the drawing keeps: the hamburger's patty runs along
 // its top edge first, then down the right side.

@@ -48,19 +48,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_games_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list games_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_games, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_games_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(games, rows)
 
 TEST(catalogue_games, knight_eye_gains_side_edges_when_extruded) {
     shape_table_reset();

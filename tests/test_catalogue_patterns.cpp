@@ -46,19 +46,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_patterns_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list patterns_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_patterns, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_patterns_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(patterns, rows)
 
 // The hexagon is held twice: six segments (points 18..29) and a six-point
 // circle (points 30..35) over the same corners.

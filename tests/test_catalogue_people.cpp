@@ -42,19 +42,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_people_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list people_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_people, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_people_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(people, rows)
 
 // Each row's fifth divider lies on its right-hand side.
 TEST(catalogue_people, teeth_rows_hold_their_right_sides_twice) {

@@ -46,19 +46,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_science_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list science_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_science, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_science_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(science, rows)
 
 TEST_F(catalogue_science_registry, magnifier_kind_is_the_magnifying_glass) {
     EXPECT_TRUE(is_shape(magnifier_shape, "magnifying_glass", FORM_FLAT));

@@ -46,19 +46,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_signs_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list signs_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_signs, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_signs_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(signs, rows)
 
 // The hooks of the question mark and the pound sign run on into their stems
 // from the arc's last point, as one unbroken stroke.

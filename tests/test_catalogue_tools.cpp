@@ -40,19 +40,9 @@ const catalogue_case rows[] = {
 };
 // clang-format on
 
-struct catalogue_tools_registry : catalogue_registry_test {};
-
 }  // namespace
 
-const catalogue_case_list tools_cases = {rows, sizeof rows / sizeof rows[0]};
-
-TEST(catalogue_tools, rows_draw_their_counts_and_register_their_shapes) {
-    expect_rows_draw_and_register(rows, sizeof rows / sizeof rows[0]);
-}
-
-TEST_F(catalogue_tools_registry, rows_come_in_order_and_in_their_modes) {
-    expect_rows_registered_in_order(rows, sizeof rows / sizeof rows[0]);
-}
+CATALOGUE_THEME_TESTS(tools, rows)
 
 // Built with 3.14159 for pi: the tip points (10 and 11) stay apart, so all
 // 22 points are stored and the outline closes from point 21 to point 0.
